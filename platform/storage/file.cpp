@@ -1,0 +1,102 @@
+#include "platform/storage/file.h"
+
+#include "platform/storage/storage_faults.h"
+#include "platform/storage/volume.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+int open_flags(File::Access access)
+{
+    // Without O_NONBLOCK a pipe that bears a song's name would hang the caller.
+    constexpr int always = O_CLOEXEC | O_NONBLOCK;
+    if (access == File::Access::Read)
+        return always | O_RDONLY;
+    return always | O_CREAT | (access == File::Access::ReadWrite ? O_RDWR : O_WRONLY);
+}
+
+// Repeats pread or pwrite until all the bytes have moved or no more will.
+template <typename Byte, typename Call>
+std::size_t transfer(Call call, int descriptor, std::span<Byte> bytes, std::int64_t& position)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t moved = call(descriptor, &bytes[done], bytes.size() - done, position);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            break;
+        done += moved;
+        position += moved;
+    }
+    return done;
+}
+
+} // namespace
+
+std::unique_ptr<File> File::open(std::u16string_view path, Access access)
+{
+    const auto host = host_path(path);
+    const int descriptor = host ? ::open(host->c_str(), open_flags(access), 0666) : -1;
+    if (descriptor < 0)
+        return nullptr;
+    std::unique_ptr<File> file(new File(descriptor));
+
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+
+    // A reader's lock only keeps writers out, so it may go without. So may a writer on a host file
+    // system that has no locks.
+    if (access == Access::Read)
+        flock(descriptor, LOCK_SH | LOCK_NB);
+    else if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return nullptr;
+
+    // Emptied only now, so that a refused writer has destroyed nothing.
+    if (access == Access::Overwrite && ftruncate(descriptor, 0) != 0)
+        return nullptr;
+    return file;
+}
+
+File::File(int descriptor)
+    : descriptor_(descriptor)
+{
+}
+
+File::~File()
+{
+    close(descriptor_);
+}
+
+std::size_t File::read(std::span<std::byte> buffer)
+{
+    return transfer(pread, descriptor_, buffer, position_);
+}
+
+std::size_t File::write(std::span<const std::byte> bytes)
+{
+    const std::size_t admitted = faults::admit_write(bytes.size()).value_or(0);
+    return transfer(pwrite, descriptor_, bytes.first(admitted), position_);
+}
+
+bool File::flush()
+{
+    return fdatasync(descriptor_) == 0;
+}
+
+std::int64_t File::size() const
+{
+    struct stat status {};
+    return fstat(descriptor_, &status) == 0 ? status.st_size : 0;
+}
+
+} // namespace platform

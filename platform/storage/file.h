@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+// An open file of the device. Others may read it meanwhile, but not write it.
+class File {
+public:
+    enum class Access {
+        Read,      // the file must exist
+        Overwrite, // created, or emptied
+        Write,     // created, or kept as it is
+        ReadWrite, // likewise
+    };
+
+    // Null when the path names no regular file that can be opened this way.
+    static std::unique_ptr<File> open(std::u16string_view path, Access access);
+
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Both give the number of bytes moved.
+    std::size_t read(std::span<std::byte> buffer);
+    std::size_t write(std::span<const std::byte> bytes);
+
+    // Waits until what was written is on the medium.
+    bool flush();
+
+    std::int64_t size() const;
+    std::int64_t position() const { return position_; }
+    void set_position(std::int64_t position) { position_ = position; }
+
+private:
+    explicit File(int descriptor);
+
+    int descriptor_;
+    std::int64_t position_ = 0;
+};
+
+} // namespace platform

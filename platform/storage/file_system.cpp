@@ -1,0 +1,174 @@
+#include "platform/storage/file_system.h"
+
+#include "platform/storage/file.h"
+#include "platform/storage/storage_faults.h"
+#include "platform/storage/volume.h"
+#include "platform/unicode.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The device knows files and folders only; pipes, sockets and dangling links do not exist for it.
+std::optional<FolderEntry> describe(const fs::path& host, std::u16string name)
+{
+    struct stat status {};
+    if (stat(host.c_str(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+        return std::nullopt;
+
+    const bool is_folder = S_ISDIR(status.st_mode);
+    return FolderEntry{std::move(name), is_folder, is_folder ? 0 : status.st_size};
+}
+
+bool matches(std::u16string_view name, std::u16string_view pattern)
+{
+    // After a mismatch only the latest star needs to take one more character, so there is no
+    // recursion and no pattern makes this slow.
+    std::optional<std::u16string_view> after_star;
+    std::u16string_view retry_from;
+    while (!name.empty()) {
+        if (pattern.starts_with(u'*')) {
+            pattern.remove_prefix(1);
+            after_star = pattern;
+            retry_from = name;
+        } else if (pattern.starts_with(u'?') || pattern.starts_with(name.front())) {
+            pattern.remove_prefix(1);
+            name.remove_prefix(1);
+        } else if (after_star) {
+            retry_from.remove_prefix(1);
+            name = retry_from;
+            pattern = *after_star;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of(u'*') == std::u16string_view::npos;
+}
+
+// The device's name for an entry of a host folder, unless the entry is hidden from it.
+std::optional<std::u16string> listed_name(const std::string& host_name)
+{
+    std::u16string name = to_utf16(host_name);
+    if (name.starts_with(u'.') || !is_valid_file_name(name) || to_utf8(name) != host_name)
+        return std::nullopt;
+    return name;
+}
+
+} // namespace
+
+std::optional<FolderEntry> find_entry(std::u16string_view path)
+{
+    const auto host = host_path(path);
+    return host ? describe(*host, to_utf16(host->filename().native())) : std::nullopt;
+}
+
+std::vector<FolderEntry> list_folder(std::u16string_view folder, std::u16string_view pattern)
+{
+    const auto host = host_path(folder);
+    if (!host)
+        return {};
+
+    std::vector<FolderEntry> entries;
+    const std::u16string lower_pattern = to_lower(pattern);
+    const auto consider = [&](const std::u16string& name, const fs::path& where) {
+        if (!matches(to_lower(name), lower_pattern))
+            return;
+        if (auto entry = describe(where, name))
+            entries.push_back(std::move(*entry));
+    };
+
+    std::vector<std::u16string> covered_names;
+    for (const std::u16string& name : mount_points_in(folder)) {
+        consider(name, host_path(std::u16string(folder) + u'\\' + name).value_or(fs::path()));
+        covered_names.push_back(to_lower(name));
+    }
+
+    std::error_code error;
+    for (fs::directory_iterator entry(*host, error), end; entry != end; entry.increment(error)) {
+        const auto name = listed_name(entry->path().filename().native());
+        if (name && std::ranges::count(covered_names, to_lower(*name)) == 0)
+            consider(*name, entry->path());
+    }
+
+    std::ranges::sort(entries, {}, &FolderEntry::name);
+    return entries;
+}
+
+bool is_same_file(std::u16string_view first, std::u16string_view second)
+{
+    const auto first_host = host_path(first);
+    const auto second_host = host_path(second);
+    std::error_code error;
+    return first_host && second_host && fs::equivalent(*first_host, *second_host, error);
+}
+
+std::optional<std::int64_t> free_bytes(std::u16string_view folder)
+{
+    std::error_code error;
+    const fs::space_info space = fs::space(host_path(folder).value_or(fs::path()), error);
+    if (error)
+        return std::nullopt;
+    return faults::free_bytes().value_or(space.available);
+}
+
+bool create_folder(std::u16string_view path)
+{
+    const auto host = host_path(path);
+    std::error_code error;
+    return host && fs::create_directory(*host, error);
+}
+
+bool delete_file(std::u16string_view path)
+{
+    const auto host = host_path(path);
+    return host && unlink(host->c_str()) == 0;
+}
+
+bool move_file(std::u16string_view from, std::u16string_view to)
+{
+    const auto from_host = host_path(from);
+    const auto to_host = host_path(to);
+    return from_host && to_host && faults::admit_write(0) &&
+           std::rename(from_host->c_str(), to_host->c_str()) == 0;
+}
+
+std::optional<std::string> read_whole_file(std::u16string_view path)
+{
+    const auto file = File::open(path, File::Access::Read);
+    if (!file)
+        return std::nullopt;
+
+    std::string contents(file->size(), '\0');
+    if (file->read(as_writable_bytes(std::span(contents))) != contents.size())
+        return std::nullopt;
+    return contents;
+}
+
+bool replace_whole_file(std::u16string_view path, std::string_view contents)
+{
+    // The file stays open until it is in place, which keeps a second writer off the draft.
+    const std::u16string draft_path = std::u16string(path) + u".new";
+    const auto draft = File::open(draft_path, File::Access::Overwrite);
+    if (!draft)
+        return false;
+
+    const bool replaced = draft->write(as_bytes(std::span(contents))) == contents.size() &&
+                          draft->flush() && move_file(draft_path, path);
+    if (!replaced)
+        delete_file(draft_path);
+    return replaced;
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+// The device's folders and whole files. Every path is a device path.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct FolderEntry {
+    std::u16string name;
+    bool is_folder = false;
+    std::int64_t size = 0;
+};
+
+std::optional<FolderEntry> find_entry(std::u16string_view path);
+
+// The entries of a folder whose names match `pattern`, sorted by name. "*" stands for any run of
+// characters and "?" for one; case does not count. Names that begin with a dot are not listed.
+std::vector<FolderEntry> list_folder(std::u16string_view folder, std::u16string_view pattern);
+
+// Whether two paths lead to one existing file, under whatever names.
+bool is_same_file(std::u16string_view first, std::u16string_view second);
+
+// The bytes that can still be written on the volume that holds `folder`.
+std::optional<std::int64_t> free_bytes(std::u16string_view folder);
+
+bool create_folder(std::u16string_view path);
+bool delete_file(std::u16string_view path);
+
+// Takes the place of a file at `to` in one step.
+bool move_file(std::u16string_view from, std::u16string_view to);
+
+std::optional<std::string> read_whole_file(std::u16string_view path);
+
+// Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
+bool replace_whole_file(std::u16string_view path, std::string_view contents);
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+// The device's registry, kept in \Windows\registry.ini for a person to read and edit:
+//
+//     [HKEY_CURRENT_USER\Software\Norvel]
+//     Log=1
+//     Name="text"
+//
+// Keys and names match without regard to case. Lines that mean nothing are kept as they are.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+using RegistryValue = std::variant<std::uint32_t, std::u16string>;
+
+// True when the key exists afterwards.
+bool create_registry_key(std::u16string_view key);
+
+std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u16string_view name);
+
+// Creates the key when it is missing. A text cannot hold a line break.
+bool write_registry_value(std::u16string_view key, std::u16string_view name,
+                          const RegistryValue& value);
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/storage/storage_faults.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+struct Plan {
+    int writes_until_failure = 0;
+    bool write_has_failed = false;
+    std::optional<std::int64_t> free_bytes;
+};
+
+std::mutex plan_mutex;
+Plan plan;
+
+} // namespace
+
+StorageFaults::~StorageFaults()
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan = {};
+}
+
+void StorageFaults::fail_write(int number)
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan.writes_until_failure = number;
+    plan.write_has_failed = false;
+}
+
+bool StorageFaults::write_has_failed() const
+{
+    const std::scoped_lock lock(plan_mutex);
+    return plan.write_has_failed;
+}
+
+void StorageFaults::limit_free_bytes(std::int64_t bytes)
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan.free_bytes = bytes;
+}
+
+std::optional<std::size_t> faults::admit_write(std::size_t size)
+{
+    const std::scoped_lock lock(plan_mutex);
+    if (plan.writes_until_failure > 0 && --plan.writes_until_failure == 0) {
+        plan.write_has_failed = true;
+        return std::nullopt;
+    }
+    if (plan.free_bytes) {
+        size = std::min<std::size_t>(size, *plan.free_bytes);
+        *plan.free_bytes -= size;
+    }
+    return size;
+}
+
+std::optional<std::int64_t> faults::free_bytes()
+{
+    const std::scoped_lock lock(plan_mutex);
+    return plan.free_bytes;
+}
+
+} // namespace platform

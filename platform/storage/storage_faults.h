@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// Makes the storage fail as a device's does, for as long as the object lives.
+class StorageFaults {
+public:
+    StorageFaults() = default;
+    ~StorageFaults();
+    StorageFaults(const StorageFaults&) = delete;
+    StorageFaults& operator=(const StorageFaults&) = delete;
+
+    // The `number`th write from now fails, counting from 1; those after it succeed again. Moving a
+    // file counts as a write.
+    void fail_write(int number);
+
+    // Whether the write named to fail_write has been reached.
+    bool write_has_failed() const;
+
+    // The volume takes this many more bytes and is then full.
+    void limit_free_bytes(std::int64_t bytes);
+};
+
+// The side that the storage asks.
+namespace faults {
+
+// How many of a write's bytes get through; nothing when the write fails.
+std::optional<std::size_t> admit_write(std::size_t size);
+
+std::optional<std::int64_t> free_bytes();
+
+} // namespace faults
+
+} // namespace platform

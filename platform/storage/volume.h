@@ -1,0 +1,54 @@
+#pragma once
+
+// Where the device's folders lie on the host, and how a device path becomes a host path.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct VolumeLayout {
+    std::filesystem::path root;         // the device's "\"
+    std::filesystem::path executable;   // its folder is "\Program Files\Peltora"
+    std::filesystem::path storage_card; // "\Storage Card"; empty when the slot is empty
+
+    // From PELTORA_ROOT, XDG_DATA_HOME and HOME. This is what is mounted when nobody says
+    // otherwise.
+    static VolumeLayout from_environment();
+};
+
+// Makes `layout` the device's storage and creates the root and the special folders in it. False
+// when they cannot be created.
+bool mount_volume(const VolumeLayout& layout);
+VolumeLayout mounted_volume();
+
+// The values are the shell's CSIDL numbers.
+enum class SpecialFolder {
+    Programs = 2,
+    Personal = 5,
+    Startup = 7,
+    StartMenu = 11,
+    Windows = 36,
+    ProgramFiles = 38,
+};
+
+std::u16string special_folder_path(SpecialFolder folder);
+
+// The executable's path on the device.
+std::u16string module_file_name();
+
+// Whether the device can spell `name` as the name of one file or folder.
+bool is_valid_file_name(std::u16string_view name);
+
+// The absolute host path behind a device path, whether or not the file exists. Names match without
+// regard to case, an exact match first, and ".." stops at the root. Nothing for an empty path or a
+// name that the device cannot spell.
+std::optional<std::filesystem::path> host_path(std::u16string_view path);
+
+// The names that a folder shows beyond those of its host folder.
+std::vector<std::u16string> mount_points_in(std::u16string_view folder);
+
+} // namespace platform
