@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/stream.h"
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class File;
+}
+
+namespace os {
+
+enum class OpenMode {
+    Read = 0,      // the file must exist
+    Write = 1,     // created anew
+    Append = 2,    // opened or created, positioned at its end
+    ReadWrite = 3, // opened or created, never emptied
+};
+
+// A stream over a file. One that could not be opened holds the error "can't open file". Positions
+// are 32-bit, so a larger file ends after 2^31 - 1 bytes.
+class File final : public liba::StreamReader, public liba::StreamWriter {
+public:
+    File(std::u16string_view path, OpenMode mode);
+    ~File() override;
+
+    int read(void* buffer, int count) override;
+    int write(const void* buffer, int count) override;
+
+    // Moving past the end is allowed.
+    int skip(int count) override;
+    int size() const override;
+    bool set_position(int position) override;
+    int position() const override;
+
+    // Waits until what was written is on the medium.
+    bool flush();
+
+private:
+    int transferable(int count) const;
+
+    std::unique_ptr<platform::File> file_;
+};
+
+} // namespace os
