@@ -1,0 +1,54 @@
+#pragma once
+
+#include "audio/play_chain.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+class SimpleProcessor;
+
+// Turns the marked stretch of an audio file into an MP3 file, in two passes: the first measures the
+// peak, the second raises a quiet stretch to three quarters of full scale and encodes it. The job
+// runs once, on the thread that calls run(); any thread may watch it and ask it to stop.
+class ConversionJob {
+public:
+    enum class Pass { Measuring = 1, Encoding = 2 };
+
+    // The marks are in the position units of the source's reader.
+    ConversionJob(std::u16string source_path, std::u16string target_path, int start, int end);
+
+    // In bits per second.
+    int target_bitrate() const { return target_bitrate_; }
+
+    // Whether the target's volume can take the result.
+    bool has_room() const;
+
+    // True when a complete file is in place at the target. Otherwise nothing is left of the
+    // attempt, and an older file of the target's name is as it was.
+    bool run();
+
+    void request_stop() { stop_requested_ = true; }
+
+    // The part of the current pass that is done, from 0 towards 1.
+    double progress() const { return progress_; }
+    Pass pass() const { return pass_; }
+
+private:
+    static constexpr int standard_bitrate = 32000;
+
+    bool encode(SimpleProcessor& processor);
+    void pump();
+
+    const std::u16string source_path_;
+    const std::u16string target_path_;
+    const int start_;
+    const int end_;
+    const std::unique_ptr<audio::PlayChain> chain_;
+    int source_bitrate_ = standard_bitrate;
+    int target_bitrate_ = standard_bitrate;
+
+    std::atomic<double> progress_ = 0.0;
+    std::atomic<Pass> pass_ = Pass::Measuring;
+    std::atomic<bool> stop_requested_ = false;
+};

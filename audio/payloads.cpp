@@ -1,0 +1,21 @@
+#include "audio/payloads.h"
+
+#include <algorithm>
+
+namespace audio {
+
+int PCMData::frame_count() const
+{
+    return bytes_per_frame() == 0 ? 0 : data.size() / bytes_per_frame();
+}
+
+PCMData PCMData::take_front(int frames)
+{
+    const int size =
+        frames >= frame_count() ? data.size() : std::max(frames, 0) * bytes_per_frame();
+    PCMData front = {liba::SharedBuffer(data, 0, size), channels, bits_per_sample, sample_rate};
+    data = liba::SharedBuffer(data, size, data.size() - size);
+    return front;
+}
+
+} // namespace audio
