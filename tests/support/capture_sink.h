@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/wave/wave_sink.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace test {
+
+// What was heard between one opening of the wave-out device and its close.
+struct Playback {
+    platform::WaveFormat format;
+    std::vector<std::uint8_t> heard;
+    bool is_open = true;
+
+    std::int64_t frames() const { return std::ssize(heard) / format.frame_size(); }
+    double seconds() const { return static_cast<double>(frames()) / format.sample_rate; }
+};
+
+// The device's loudspeaker for as long as it lives; it must outlive the player. It plays only as a
+// platform::ManualClock is advanced, and lets the player's thread keep up, so that advancing by 4 s
+// plays exactly 4 s.
+class CaptureSink final : public platform::WaveSink {
+public:
+    CaptureSink();
+    ~CaptureSink() override;
+    CaptureSink(const CaptureSink&) = delete;
+    CaptureSink& operator=(const CaptureSink&) = delete;
+
+    // While refusing, the device cannot be opened.
+    void set_refusing(bool refusing);
+
+    // Oldest first, once the player has done all that it was asked to do.
+    std::vector<Playback> playbacks() const;
+
+    std::unique_ptr<platform::WaveStream> open(const platform::WaveFormat& format) override;
+};
+
+} // namespace test
