@@ -1,0 +1,102 @@
+#include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
+#include "platform/storage/storage_faults.h"
+#include "tests/support/temporary_storage.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace platform {
+namespace {
+
+using Names = std::vector<std::u16string>;
+
+class StorageTest : public testing::Test {
+protected:
+    static Names list(std::u16string_view pattern)
+    {
+        Names names;
+        for (const FolderEntry& entry : list_folder(u"\\My Documents", pattern))
+            names.push_back(entry.name);
+        return names;
+    }
+
+    test::TemporaryStorage storage;
+    const std::filesystem::path documents = storage.layout().root / "My Documents";
+};
+
+TEST_F(StorageTest, OnlyStarAndQuestionMarkAreWildcards)
+{
+    for (const char* name : {"100% [live] a.mp3", "Ab.MP3", "abab.mp3", "l.wav"})
+        std::ofstream(documents / name);
+
+    const struct {
+        std::u16string_view pattern;
+        Names expected;
+    } cases[] = {
+        {u"*.mp3", {u"100% [live] a.mp3", u"Ab.MP3", u"abab.mp3"}},
+        {u"a?.*", {u"Ab.MP3"}},
+        {u"*ab.mp3*", {u"Ab.MP3", u"abab.mp3"}},
+        {u"100% [live] *", {u"100% [live] a.mp3"}},
+        {u"[live].wav", {}},
+        {u"ab", {}},
+    };
+    for (const auto& [pattern, expected] : cases)
+        EXPECT_EQ(list(pattern), expected);
+}
+
+TEST_F(StorageTest, WhatTheDeviceCannotSpellOrOpenIsNotListed)
+{
+    for (const char* name :
+         {".hidden", "what?.mp3", "a\\b", "caf\xE9.mp3", "line\nfeed", "铃声.mp3"})
+        std::ofstream(documents / name);
+    std::filesystem::create_symlink("nowhere", documents / "dangling.mp3");
+    ASSERT_EQ(mkfifo((documents / "pipe.mp3").c_str(), 0600), 0);
+
+    EXPECT_EQ(list(u"*"), Names{u"铃声.mp3"});
+    EXPECT_EQ(File::open(u"\\My Documents\\pipe.mp3", File::Access::Read), nullptr);
+}
+
+TEST_F(StorageTest, AnOpenFileCanBeReadButNotWrittenByOthers)
+{
+    test::write_file(u"/song", "tune");
+    const auto reader = File::open(u"\\song", File::Access::Read);
+
+    EXPECT_NE(File::open(u"\\song", File::Access::Read), nullptr);
+    EXPECT_EQ(File::open(u"\\SONG", File::Access::Overwrite), nullptr);
+    EXPECT_EQ(test::read_text_file(u"/song"), "tune");
+}
+
+TEST_F(StorageTest, AReplacementThatFailsAtAnyWriteLeavesTheOldFileAlone)
+{
+    test::write_file(u"/My Documents/notes", "old");
+
+    int failures = 0;
+    for (StorageFaults faults;; ++failures) {
+        faults.fail_write(failures + 1);
+        if (replace_whole_file(u"\\My Documents\\notes", "new"))
+            break;
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "old");
+        EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+    }
+    EXPECT_EQ(failures, 2) << "the write and the rename";
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+}
+
+TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFits)
+{
+    StorageFaults faults;
+    faults.limit_free_bytes(5);
+    const auto file = File::open(u"\\file", File::Access::Overwrite);
+    const std::byte bytes[4] = {};
+
+    EXPECT_EQ(file->write(bytes), 4);
+    EXPECT_EQ(free_bytes(u"\\"), 1);
+    EXPECT_EQ(file->write(bytes), 1);
+    EXPECT_EQ(file->size(), 5);
+}
+
+} // namespace
+} // namespace platform
