@@ -2,6 +2,8 @@
 
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +16,10 @@ std::optional<milliseconds> manual_time;
 
 // How far manual clocks have left the device's clock from the host's.
 milliseconds lead_over_host{0};
+
+// Apart from the clock's own lock, because observers read the time.
+std::mutex observers_mutex;
+std::vector<const std::function<void()>*> observers;
 
 milliseconds host_time()
 {
@@ -43,8 +49,26 @@ ManualClock::~ManualClock()
 
 void ManualClock::advance(milliseconds step)
 {
-    const std::scoped_lock lock(clock_mutex);
-    *manual_time += step;
+    {
+        const std::scoped_lock lock(clock_mutex);
+        *manual_time += step;
+    }
+    const std::scoped_lock lock(observers_mutex);
+    for (const auto* on_advance : observers)
+        (*on_advance)();
+}
+
+ClockObserver::ClockObserver(std::function<void()> on_advance)
+    : on_advance_(std::move(on_advance))
+{
+    const std::scoped_lock lock(observers_mutex);
+    observers.push_back(&on_advance_);
+}
+
+ClockObserver::~ClockObserver()
+{
+    const std::scoped_lock lock(observers_mutex);
+    std::erase(observers, &on_advance_);
 }
 
 } // namespace platform

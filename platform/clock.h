@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 // Milliseconds since the device was switched on; wraps after 49 days.
 std::uint32_t GetTickCount();
@@ -22,6 +23,19 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     void advance(std::chrono::milliseconds step);
+};
+
+// While one of these lives, every advance of a manual clock calls it, on the advancing thread and
+// with the new time in force. The call must not make or destroy an observer.
+class ClockObserver {
+public:
+    explicit ClockObserver(std::function<void()> on_advance);
+    ~ClockObserver();
+    ClockObserver(const ClockObserver&) = delete;
+    ClockObserver& operator=(const ClockObserver&) = delete;
+
+private:
+    std::function<void()> on_advance_;
 };
 
 } // namespace platform
