@@ -52,7 +52,7 @@ public:
 
 private:
     LOGFONTW description_;
-    std::shared_ptr<Typeface> typeface_;
+    Typeface* typeface_; // none on a host without fonts
     int em_size_ = 0;
     int ascent_ = 0;
     int descent_ = 0;
