@@ -5,6 +5,7 @@
 #include "skinner/draw/geometry.h"
 
 #include <compare>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ struct ImageKey {
 class Image : liba::Nocopy {
 public:
     explicit Image(ImageKey key);
+    ~Image();
 
     bool is_valid() const { return color_ != nullptr; }
     const ImageKey& key() const { return key_; }
@@ -39,7 +41,8 @@ public:
 
 private:
     bool load(const std::u16string& name);
-    void rescale();
+    bool rescale();
+    std::size_t pixel_count() const;
 
     ImageKey key_;
     Point size_;

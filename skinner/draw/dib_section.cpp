@@ -1,0 +1,98 @@
+#include "skinner/draw/dib_section.h"
+
+#include "skinner/draw/hdc_selector.h"
+#include "skinner/draw/nine_patch.h"
+
+namespace skinner {
+
+namespace {
+
+using platform::Pixel;
+
+constexpr int alpha_shift = 24;
+
+Pixel blend_pixel(Pixel under, Pixel over)
+{
+    // Two bytes to a product: each has 16 bits of room, and its weights add up to 256.
+    constexpr Pixel pair = 0x00FF00FF;
+    const Pixel alpha = over >> alpha_shift;
+    const auto mixed = [&](int shift) {
+        return ((under >> shift & pair) * (256 - alpha) + (over >> shift & pair) * alpha) >> 8 &
+               pair;
+    };
+    return mixed(0) | mixed(8) << 8;
+}
+
+} // namespace
+
+DibSection::DibSection(const RECT& area)
+    : area_(area)
+    , bitmap_(CreateDIBSection(area.width(), area.height()))
+{
+}
+
+std::optional<DibSection> DibSection::from_screen(Canvas& canvas, const RECT& area)
+{
+    DibSection section(area);
+    if (!section.bitmap_)
+        return std::nullopt;
+
+    const HDCSelector surface(canvas.dc(), section.bitmap_.get());
+    BitBlt(surface.dc(), 0, 0, area.width(), area.height(), canvas.dc(), area.left, area.top,
+           SRCCOPY);
+    for (Pixel& pixel : section.bitmap_->pixels())
+        pixel |= Pixel{255} << alpha_shift;
+    return section;
+}
+
+std::optional<DibSection> DibSection::from_picture(const Picture& picture, Point from, Point to,
+                                                   const RECT& area)
+{
+    DibSection section(area);
+    if (!section.bitmap_)
+        return std::nullopt;
+
+    const HDCSelector surface(nullptr, section.bitmap_.get());
+    const auto draw = [&](HBITMAP bitmap, RasterOperation operation) {
+        const HDCSelector source(nullptr, bitmap);
+        const Point corner = {area.left, area.top};
+        draw_nine_patch({surface.dc(), source.dc(), nullptr, operation}, from - corner, to - corner,
+                        picture);
+    };
+
+    // The alpha image is grey, so its blue byte is its level. Blits and fills leave the fourth byte
+    // alone, which keeps the level through the second pass.
+    draw(picture.image()->mask_or_alpha(), SRCCOPY);
+    for (Pixel& pixel : section.bitmap_->pixels())
+        pixel <<= alpha_shift;
+    draw(picture.image()->color(), SRCPAINT);
+    return section;
+}
+
+void DibSection::blend(const DibSection& over)
+{
+    const auto pixels = bitmap_->pixels();
+    std::ranges::transform(pixels, over.bitmap_->pixels(), pixels.begin(),
+                           [](Pixel under, Pixel above) { return blend_pixel(under, above); });
+}
+
+void DibSection::blit(Canvas& canvas) const
+{
+    const HDCSelector surface(canvas.dc(), bitmap_.get());
+    BitBlt(canvas.dc(), area_.left, area_.top, area_.width(), area_.height(), surface.dc(), 0, 0,
+           SRCCOPY);
+}
+
+void blend_picture(Canvas& canvas, Point from, Point size, const Picture& picture)
+{
+    const RECT area = platform::intersection(make_rect(from, size), GetClipBox(canvas.dc()));
+    std::optional<DibSection> screen = DibSection::from_screen(canvas, area);
+    const std::optional<DibSection> over =
+        DibSection::from_picture(picture, from, from + size, area);
+    if (!screen || !over)
+        return;
+    screen->blend(*over);
+    screen->blit(canvas);
+}
+
+} // namespace skinner
