@@ -21,6 +21,8 @@ public:
     void cancel();
 
 protected:
+    static CActiveScheduler& scheduler();
+
     virtual void run() = 0;
 
     // Must see to it that the completion is, or will be, posted.

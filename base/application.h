@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/nocopy.h"
+#include "platform/windowing/types.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ public:
     void release_instance_lock();
 
 private:
+    HWND find_instance_window() const;
     bool deliver_command_line(std::u16string_view command_line) const;
 
     std::u16string window_class_name_;
