@@ -32,8 +32,6 @@ public:
     void on_data(const PCMData& data) override;
 
 private:
-    friend class PlayerPCMImpl;
-
     std::unique_ptr<PlayerPCMImpl> impl_;
 };
 
