@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/wave/wave_sink.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace test {
@@ -18,9 +22,9 @@ struct Playback {
     double seconds() const { return static_cast<double>(frames()) / format.sample_rate; }
 };
 
-// The device's loudspeaker for as long as it lives; it must outlive the player. It plays only as a
-// platform::ManualClock is advanced, and lets the player's thread keep up, so that advancing by 4 s
-// plays exactly 4 s.
+// The device's loudspeaker for as long as it lives; make it after the clock and before the player.
+// It plays only as a platform::ManualClock is advanced, and lets the player's thread keep up, so
+// that advancing by 4 s plays exactly 4 s.
 class CaptureSink final : public platform::WaveSink {
 public:
     CaptureSink();
@@ -35,6 +39,25 @@ public:
     std::vector<Playback> playbacks() const;
 
     std::unique_ptr<platform::WaveStream> open(const platform::WaveFormat& format) override;
+
+private:
+    class Stream;
+
+    struct Channel {
+        Playback playback;
+        std::deque<std::uint8_t> waiting;
+        std::chrono::milliseconds age{};
+    };
+
+    void catch_up();
+    void play_for(std::chrono::milliseconds time);
+
+    mutable std::mutex mutex_;
+    std::deque<Channel> channels_;
+    bool refusing_ = false;
+
+    std::chrono::milliseconds played_until_ = platform::uptime();
+    platform::ClockObserver observer_;
 };
 
 } // namespace test
