@@ -1,0 +1,62 @@
+#pragma once
+
+#include "skinner/draw/alignment.h"
+#include "skinner/draw/look.h"
+#include "skinner/form/control.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skinner {
+
+// Static text on a picture, as one line or wrapped. It takes neither the focus nor the pen.
+class ControlFrame : public Control {
+public:
+    ControlFrame(Container& container, std::u16string_view name,
+                 ControlMode mode = ControlMode::Id);
+
+    const std::u16string& text() const { return text_; }
+    void set_text(std::u16string_view text);
+
+    // The text as it was broken for the width that the frame had when the text or the skin last
+    // changed.
+    const std::vector<std::u16string>& lines() const { return lines_; }
+
+    // How far the text keeps from the near and the far edges.
+    Point border_min() const { return border_min_; }
+    Point border_max() const { return border_max_; }
+
+    void paint(Canvas& canvas, Point dirty_origin, Point dirty_size) override;
+    bool hit_test(Point /*point*/) const override { return false; }
+    Point preferred_size() const override;
+    void refresh_skin() override;
+
+protected:
+    virtual void break_lines(std::u16string_view text);
+
+private:
+    void read_properties();
+    Point inner_size() const { return size() - border_min_ - border_max_; }
+    Point lines_extent() const;
+    int first_line_offset() const;
+
+    void paint_single_line(Canvas& canvas) const;
+    void paint_lines(Canvas& canvas) const;
+    void draw_line(Canvas& canvas, std::u16string_view line, int top, int height,
+                   VAlignment vertical) const;
+
+    Point border_min_;
+    Point border_max_;
+    Look look_;
+    std::u16string text_;
+    HAlignment h_alignment_ = HAlignment::Center;
+    VAlignment v_alignment_ = VAlignment::Center;
+    Point measured_size_;
+    std::vector<std::u16string> lines_;
+    bool wrap_ = false;
+    bool auto_size_ = false;
+    bool ellipsis_ = false;
+};
+
+} // namespace skinner
