@@ -51,6 +51,13 @@ std::u16string format_bool(bool value)
     return value ? u"true" : u"false";
 }
 
+bool is_valid_fixed_string(std::u16string_view field)
+{
+    const std::size_t end = field.find(u'\0');
+    return end != std::u16string_view::npos &&
+           field.find_first_not_of(u'\0', end) == std::u16string_view::npos;
+}
+
 bool is_blank(char16_t character)
 {
     constexpr char16_t ideographic_space = 0x3000;

@@ -24,6 +24,9 @@ std::u16string format_point(Point point);
 
 std::u16string format_bool(bool value);
 
+// Whether a field of fixed length holds a text that ends in a NUL, and only NULs after it.
+bool is_valid_fixed_string(std::u16string_view field);
+
 bool is_blank(char16_t character);
 bool is_digit(char16_t character);
 

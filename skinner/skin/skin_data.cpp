@@ -1,0 +1,224 @@
+#include "skinner/skin/skin_data.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+namespace skinner {
+
+using format::Offset;
+using format::Table;
+using format::TextOffset;
+
+namespace {
+
+constexpr Offset unit_size = sizeof(char16_t);
+
+} // namespace
+
+// Visits every node once. It keeps its own list of what is left, because a tree may be as deep as
+// the file is long.
+class SkinData::Checker {
+public:
+    explicit Checker(const SkinData& skin)
+        : skin_(skin)
+    {
+    }
+
+    bool is_sound()
+    {
+        add(skin_.header_.form_root, Role::Form);
+        add(skin_.header_.kind_root, Role::Plain);
+        while (!pending_.empty()) {
+            const auto [node, role] = pending_.back();
+            pending_.pop_back();
+            if (!seen_.insert(node).second || !is_sound_node(node))
+                return false;
+
+            add(skin_.left(node), role);
+            add(skin_.right(node), role);
+            if (role == Role::Form) {
+                if (!is_sound_form(node))
+                    return false;
+                add(skin_.control_root(node), Role::Plain);
+            }
+        }
+        return true;
+    }
+
+private:
+    enum class Role { Form, Plain };
+
+    void add(SkinNode node, Role role)
+    {
+        if (node != format::no_node)
+            pending_.emplace_back(node, role);
+    }
+
+    bool is_sound_node(SkinNode node) const
+    {
+        return skin_.holds(node, format::node::size) &&
+               skin_.holds_text(skin_.number<Offset>(node + format::node::name)) &&
+               std::ranges::all_of(format::tables, [&](Table type) {
+                   return is_sound_table(skin_.table(node, type), type);
+               });
+    }
+
+    bool is_sound_form(SkinNode form) const
+    {
+        if (!skin_.holds(form, format::node::auto_entries))
+            return false;
+
+        const std::uint64_t count = skin_.number<std::uint32_t>(form + format::node::auto_count);
+        // An automatic control is two texts, as an entry of the strings is.
+        return skin_.holds(form + format::node::auto_entries,
+                           count * format::node::auto_entry_size) &&
+               is_sound_table(skin_.auto_controls(form), Table::Strings);
+    }
+
+    bool is_sound_table(const SkinTable& table, Table type) const
+    {
+        if (table.end < table.begin || !skin_.holds(table.end, 0) ||
+            table[table.size()] != table.end)
+            return false;
+
+        for (std::uint32_t index = 0; index < table.size(); ++index) {
+            if (!is_text_field(table[index]) || !has_sound_value(table[index], type))
+                return false;
+        }
+        return true;
+    }
+
+    bool has_sound_value(SkinEntry entry, Table type) const
+    {
+        switch (type) {
+        case Table::Strings:
+            return is_text_field(entry + format::entry::text);
+        case Table::Pictures:
+            return skin_.number<std::uint8_t>(entry + format::entry::picture_index) <
+                   skin_.header_.picture_names.size();
+        case Table::Fonts:
+            return skin_.number<std::uint32_t>(entry + format::entry::integer) <
+                   skin_.header_.font_specs.size();
+        default:
+            return true;
+        }
+    }
+
+    bool is_text_field(Offset field) const
+    {
+        return skin_.holds_text(skin_.number<TextOffset>(field));
+    }
+
+    const SkinData& skin_;
+    std::vector<std::pair<SkinNode, Role>> pending_;
+    std::unordered_set<SkinNode> seen_;
+};
+
+SkinData::SkinData(std::vector<std::uint8_t> bytes)
+    : bytes_(std::move(bytes))
+{
+}
+
+std::optional<SkinData> SkinData::from_bytes(std::vector<std::uint8_t> bytes)
+{
+    SkinData skin(std::move(bytes));
+    if (!skin.read_header() || !Checker(skin).is_sound())
+        return std::nullopt;
+    return skin;
+}
+
+std::u16string SkinData::text_field(Offset field) const
+{
+    return text(number<TextOffset>(field));
+}
+
+std::u16string SkinData::name(SkinNode node) const
+{
+    return text(number<Offset>(node + format::node::name));
+}
+
+SkinTable SkinData::table(SkinNode node, Table table) const
+{
+    const Offset range = node + format::node::range_of(table);
+    return {number<Offset>(range), number<Offset>(range + Offset{sizeof(Offset)}),
+            format::entry::size_in(table)};
+}
+
+SkinNode SkinData::control_root(SkinNode form) const
+{
+    return number<SkinNode>(form + format::node::control_root);
+}
+
+SkinTable SkinData::auto_controls(SkinNode form) const
+{
+    const Offset begin = form + format::node::auto_entries;
+    const auto count = number<std::uint32_t>(form + format::node::auto_count);
+    return {begin, begin + count * format::node::auto_entry_size, format::node::auto_entry_size};
+}
+
+bool SkinData::read_header()
+{
+    namespace at = format::header;
+    if (!holds(0, at::size) || units(0, format::magic.size()) != format::magic ||
+        !liba::is_valid_fixed_string(units(at::identity, format::fixed_string_length)) ||
+        !liba::is_valid_fixed_string(units(at::devices, format::fixed_string_length)))
+        return false;
+
+    header_.identity = text(at::identity);
+    header_.devices = text(at::devices);
+    header_.form_root = number<SkinNode>(at::form_root);
+    header_.kind_root = number<SkinNode>(at::kind_root);
+    for (Offset index = 0; index < at::design_size_count; ++index) {
+        header_.design_sizes[index] =
+            point<std::int32_t>(at::design_sizes + index * at::design_size_stride);
+    }
+
+    auto names = number<Offset>(at::name_list);
+    return read_names(names, number<std::uint32_t>(at::picture_count), header_.picture_names) &&
+           read_names(names, number<std::uint32_t>(at::font_count), header_.font_specs);
+}
+
+bool SkinData::read_names(Offset& offset, std::uint32_t count,
+                          std::vector<std::u16string>& names) const
+{
+    while (names.size() < count && holds_text(offset)) {
+        names.push_back(text(offset));
+        offset += static_cast<Offset>(names.back().size() + 1) * unit_size;
+    }
+    return names.size() == count;
+}
+
+std::u16string SkinData::units(Offset offset, std::size_t count) const
+{
+    std::u16string result;
+    for (; result.size() < count; offset += unit_size)
+        result += number<char16_t>(offset);
+    return result;
+}
+
+std::u16string SkinData::text(Offset offset) const
+{
+    std::u16string result;
+    for (; const char16_t unit = number<char16_t>(offset); offset += unit_size)
+        result += unit;
+    return result;
+}
+
+bool SkinData::holds(Offset offset, std::uint64_t size) const
+{
+    return offset + size <= bytes_.size();
+}
+
+bool SkinData::holds_text(Offset offset) const
+{
+    for (; holds(offset, unit_size); offset += unit_size) {
+        if (number<char16_t>(offset) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace skinner
