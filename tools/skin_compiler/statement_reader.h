@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tools/skin_compiler/skin.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace skin_compiler {
+
+using Value = std::variant<double, Vector, std::string, PictureIndex, Rgba, FontIndex>;
+
+// What the names of a source stand for.
+using Names = std::map<std::string, Value>;
+
+// Reads one statement from left to right and works out its values. Whatever is not as expected is
+// a SourceError.
+class StatementReader {
+public:
+    StatementReader(const Statement& statement, const Names& names);
+
+    const Statement& statement() const { return statement_; }
+    [[noreturn]] void fail(const std::string& complaint) const;
+
+    bool at_end() const { return next_ == statement_.tokens.size(); }
+    void expect_end() const;
+
+    // These take a keyword or a symbol.
+    bool accept(std::string_view word);
+    void expect(std::string_view word);
+
+    std::string name();
+
+    // Numbers may be sums and products, and two with a comma between them are a point.
+    Value value();
+    double number();
+    Vector point();
+    std::string text();
+    Rgba color();
+    PictureIndex picture();
+
+private:
+    template <typename T>
+    T as(const Value& value, const char* description) const;
+    double as_number(const Value& value) const;
+
+    Value sum();
+    Value product();
+    Value operand();
+    double number_from(const std::string& digits) const;
+    Rgba color_from(const std::string& digits) const;
+
+    const Statement& statement_;
+    const Names& names_;
+    std::size_t next_ = 0;
+};
+
+} // namespace skin_compiler
