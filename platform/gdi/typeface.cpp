@@ -13,9 +13,9 @@ namespace {
 // FreeType measures in 64ths of a pixel.
 constexpr FT_Pos one_pixel = 64;
 
-// The automatic hinter puts the stems of every face on whole pixels in both directions, which keeps
-// small Latin and Chinese text equally crisp.
-constexpr FT_Int32 load_flags = FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_NORMAL;
+// The font's own hints put level strokes on whole pixels, which keeps small text crisp. The
+// automatic hinter moves upright ones as well, and spaces the letters unevenly.
+constexpr FT_Int32 load_flags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
 
 // Thickens mainly sideways: the level strokes of a small Chinese character have no room to grow.
 void embolden(FT_GlyphSlot slot, int em_size)
