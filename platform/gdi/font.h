@@ -21,6 +21,8 @@ struct LOGFONTW {
 
     // A face that is not installed gives the system's.
     std::u16string lfFaceName = {};
+
+    friend bool operator==(const LOGFONTW&, const LOGFONTW&) = default;
 };
 
 namespace platform {
