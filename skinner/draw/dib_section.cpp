@@ -85,14 +85,19 @@ void DibSection::blit(Canvas& canvas) const
 
 void blend_picture(Canvas& canvas, Point from, Point size, const Picture& picture)
 {
+    // Surfaces of a few rows stay in the processor's cache.
+    constexpr int strip_height = 16;
+
     const RECT area = platform::intersection(make_rect(from, size), GetClipBox(canvas.dc()));
-    std::optional<DibSection> screen = DibSection::from_screen(canvas, area);
-    const std::optional<DibSection> over =
-        DibSection::from_picture(picture, from, from + size, area);
-    if (!screen || !over)
-        return;
-    screen->blend(*over);
-    screen->blit(canvas);
+    for (int top = area.top; top < area.bottom; top += strip_height) {
+        const RECT strip = {area.left, top, area.right, std::min(top + strip_height, area.bottom)};
+        auto screen = DibSection::from_screen(canvas, strip);
+        const auto over = DibSection::from_picture(picture, from, from + size, strip);
+        if (!screen || !over)
+            return;
+        screen->blend(*over);
+        screen->blit(canvas);
+    }
 }
 
 } // namespace skinner

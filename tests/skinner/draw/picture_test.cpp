@@ -171,14 +171,14 @@ TEST_F(PictureTest, PaintingInPiecesGivesTheSamePixelsAsPaintingAtOnce)
     write(u"p_8", to_bitmap({"#zyx", "w#vu", "ts#.", "qpo#"}));
     for (const bool stretch : {false, true}) {
         const Picture picture = load({1, 1}, {1, 1}, stretch);
-        Bitmap at_once(12, 12, 0x336699);
+        Bitmap at_once(12, 40, 0x336699);
         Bitmap in_pieces = at_once;
-        draw(picture, at_once, {-2, 1}, {13, 13}, at_once.bounds());
+        draw(picture, at_once, {-2, 1}, {13, 37}, at_once.bounds());
         for (int piece = 0; piece < 12; ++piece) {
-            const RECT clip = RECT{0, 0, 4, 3}.moved_by(piece % 3 * 4, piece / 3 * 3);
-            draw(picture, in_pieces, {-2, 1}, {13, 13}, clip);
+            const RECT clip = RECT{0, 0, 4, 10}.moved_by(piece % 3 * 4, piece / 3 * 10);
+            draw(picture, in_pieces, {-2, 1}, {13, 37}, clip);
         }
-        EXPECT_NE(at_once, Bitmap(12, 12, 0x336699));
+        EXPECT_NE(at_once, Bitmap(12, 40, 0x336699));
         EXPECT_EQ(in_pieces, at_once) << stretch;
     }
 }
