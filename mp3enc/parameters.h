@@ -29,7 +29,7 @@ struct Parameters {
     int lowpass_band = 0; // the first subband that is not coded
 };
 
-// Nothing when no stream can be made of these. A bit rate of 0 asks for about a compression of 11.
+// Nothing when no stream can be made of these. A bit rate of 0 asks for 11 to 1 compression.
 std::optional<Parameters> init_params(int in_sample_rate, int channels, int bitrate_kbps);
 
 } // namespace mp3enc
