@@ -104,7 +104,7 @@ Rgba render_pixel(const Artwork& artwork, int x, int y)
 
 } // namespace
 
-liba::Point Vector::to_pixels(int zoom) const
+liba::Point Vector::to_pixels(double zoom) const
 {
     return {static_cast<int>(std::lround(x * zoom)), static_cast<int>(std::lround(y * zoom))};
 }

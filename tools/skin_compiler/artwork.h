@@ -14,7 +14,7 @@ struct Vector {
     double x = 0;
     double y = 0;
 
-    liba::Point to_pixels(int zoom) const;
+    liba::Point to_pixels(double zoom) const;
 
     friend bool operator==(Vector, Vector) = default;
 };
@@ -44,7 +44,7 @@ struct Shape {
 
 // The shapes lie over one another in order, on a transparent ground.
 struct Artwork {
-    int zoom = 1;
+    double zoom = 1;
     Vector size = {1, 1};
 
     // The margins that keep their size when the picture is stretched or tiled.

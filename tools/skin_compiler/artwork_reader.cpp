@@ -71,6 +71,8 @@ void read_into_artwork(StatementReader& reader, Artwork& artwork)
     } else if (reader.accept("border")) {
         artwork.near_border = read_border(reader);
         artwork.far_border = reader.at_end() ? artwork.near_border : read_border(reader);
+    } else if (reader.accept("scale")) {
+        artwork.zoom *= reader.number();
     } else if (reader.accept("tiled")) {
         artwork.is_tiled = true;
     } else {
@@ -84,8 +86,8 @@ void check_artwork(const StatementReader& reader, const Artwork& artwork)
         const double side = artwork.size.*axis;
         const double near = artwork.near_border.*axis;
         const double far = artwork.far_border.*axis;
-        if (!(side >= 1 && side <= max_side))
-            reader.fail("a picture's sides go from 1 to 1024");
+        if (!(side * artwork.zoom >= 1 && side * artwork.zoom <= max_side))
+            reader.fail("a picture's sides go from 1 to 1024 pixels");
         if (!(near >= 0 && far >= 0 && near + far <= side))
             reader.fail("the borders do not fit in the picture");
     }
