@@ -114,11 +114,20 @@ private:
     void read_size();
     void layout_control(Control& control);
     Control* child_at(Point point) const;
-    void capture_child_at(Point point);
+    Control* hover_child_at(Point point);
     void cancel_press();
 
+    // Visits the controls that there are now, lowest first, except those that die before their
+    // turn.
     template <class Action>
-    void for_each_child(Action action);
+    void for_each_child(Action action)
+    {
+        for (const auto& child :
+             std::vector<WeakRef<Control>>(children_.begin(), children_.end())) {
+            if (child)
+                action(*child.get());
+        }
+    }
 
     Form& form_;
     Properties& properties_;
@@ -140,7 +149,7 @@ private:
     std::vector<std::unique_ptr<Control>> skin_controls_;
 
     // The automatic controls of a whole form are counted in its outermost container.
-    Container& outermost_;
+    Container* outermost_ = this;
     int skin_control_count_ = 0;
 
     Control* focused_ = nullptr;

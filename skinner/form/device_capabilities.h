@@ -6,11 +6,9 @@
 
 namespace skinner {
 
-// Asks the device, and logs its answer.
-bool detect_smartphone();
-
-// These two ask once, and keep the answer for as long as the device is switched on.
 bool is_smartphone();
+
+// Every Smartphone has them, and a Pocket PC from version 5 on.
 bool has_soft_keys();
 
 Point screen_size();

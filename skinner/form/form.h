@@ -16,6 +16,18 @@ class FormImpl;
 // The command that a form gets when the screen or its work area has changed.
 inline constexpr std::u16string_view screen_resolution_command = u"#ScreenResolution#";
 
+// Where a skin wants a form's window, along one axis. With any other value the window stays where
+// it is, and grows if it is too small.
+enum class StartPosition : int {
+    AsInSkin = 0,
+    CenterOfWorkArea = 1,
+    CenterOfOwner = 2,
+    FillWorkArea = 3,
+    NearEdge = 4,
+    FarEdge = 5,
+    NotPlaced = 6, // on either axis, the window is left alone
+};
+
 // A container with a window of its own. A form is shown when it is made, runs modally until it is
 // closed, and is then destroyed. There must be an os::Application for as long as it lives.
 class Form : public Container, private Properties::Observer {
@@ -90,8 +102,8 @@ private:
     Control* menu_main_ = nullptr;
     bool modal_running_ = false;
     int start_position_ = 0;
-    int start_position_x_ = 0;
-    int start_position_y_ = 0;
+    StartPosition start_position_x_ = StartPosition::AsInSkin;
+    StartPosition start_position_y_ = StartPosition::AsInSkin;
     std::unique_ptr<FormImpl> impl_;
 };
 
