@@ -39,6 +39,13 @@ struct RECT {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }
 
+    constexpr RECT grown_by(int margin) const
+    {
+        return {left - margin, top - margin, right + margin, bottom + margin};
+    }
+
+    constexpr POINT center() const { return {left + width() / 2, top + height() / 2}; }
+
     friend constexpr bool operator==(const RECT&, const RECT&) = default;
 };
 

@@ -33,6 +33,12 @@ constexpr int VK_TSOFT1 = VK_F1;
 constexpr int VK_TSOFT2 = VK_F2;
 constexpr int VK_TBACK = VK_ESCAPE;
 
+// In the high word of a key message's lParam: the key was down already.
+constexpr int KF_REPEAT = 0x4000;
+
+// A pen message's wParam while the pen is down.
+constexpr WPARAM MK_LBUTTON = 0x1;
+
 // In the low word of WM_HOTKEY's lParam.
 constexpr int MOD_KEYUP = 0x1000;
 

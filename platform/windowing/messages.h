@@ -21,6 +21,7 @@ constexpr UINT WM_CLOSE = 0x10;
 constexpr UINT WM_QUIT = 0x12;
 constexpr UINT WM_ERASEBKGND = 0x14;
 constexpr UINT WM_WININICHANGE = 0x1A; // what changed: see system.h
+constexpr UINT WM_CANCELMODE = 0x1F;   // what lies beneath a menu or a box has changed
 constexpr UINT WM_COPYDATA = 0x4A;     // 0; a COPYDATASTRUCT
 constexpr UINT WM_KEYDOWN = 0x100;
 constexpr UINT WM_KEYUP = 0x101;
@@ -64,7 +65,7 @@ enum PeekMode { PM_NOREMOVE, PM_REMOVE };
 
 // Sleeps until there is a message for `window` (null: any) from `first` to `last` (0 to 0: any).
 // Posted messages come first, then the user's input, then WM_PAINT, then WM_TIMER. False for
-// WM_QUIT.
+// WM_QUIT. Input reaches only a caller that takes any message.
 bool GetMessageW(MSG& message, HWND window = nullptr, UINT first = 0, UINT last = 0);
 bool PeekMessageW(MSG& message, HWND window, UINT first, UINT last, PeekMode mode);
 

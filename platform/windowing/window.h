@@ -69,7 +69,7 @@ HWND GetParent(HWND window);
 std::u16string GetClassNameW(HWND window);
 HWND FindWindowW(std::u16string_view class_name, std::u16string_view text);
 
-// Visits the top-level windows from the front to the back while the visitor answers true.
+// Visits the program's top-level windows from the front to the back while the visitor answers true.
 void EnumWindows(const std::function<bool(HWND)>& visit);
 
 std::u16string GetWindowTextW(HWND window);

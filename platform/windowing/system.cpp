@@ -1,0 +1,67 @@
+#include "platform/windowing/system.h"
+
+#include "platform/host.h"
+#include "platform/windowing/session.h"
+
+namespace platform {
+
+namespace {
+
+int smartphone_bar_height(int screen_width)
+{
+    switch (screen_width) {
+    case 176:
+    case 220:
+        return 20;
+    case 352:
+        return 40;
+    case 480:
+    case 640:
+        return 54;
+    default:
+        return 27;
+    }
+}
+
+} // namespace
+
+DeviceModel device_model()
+{
+    return session().model;
+}
+
+int bar_height()
+{
+    const auto [kind, screen] = device_model();
+    if (kind == DeviceKind::Smartphone)
+        return smartphone_bar_height(screen.cx);
+    return screen.cx == 480 || screen.cx == 640 ? 52 : 26;
+}
+
+RECT work_area()
+{
+    const SIZE screen = device_model().screen;
+    return {0, bar_height(), screen.cx, screen.cy - bar_height()};
+}
+
+} // namespace platform
+
+using platform::DeviceKind;
+
+std::u16string SystemParametersInfoW(SystemParameter)
+{
+    return platform::device_model().kind == DeviceKind::Smartphone ? u"SmartPhone" : u"PocketPC";
+}
+
+OSVERSIONINFOW GetVersionExW()
+{
+    if (platform::device_model().kind == DeviceKind::PocketPCClassic)
+        return {4, 21};
+    return {5, 1};
+}
+
+void SystemIdleTimerReset()
+{
+    if (platform::Host* host = platform::session().host)
+        host->keep_awake();
+}
