@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include "platform/shell/shell.h"
 #include "platform/windowing/compositor.h"
 #include "platform/windowing/input_router.h"
 #include "platform/windowing/message_queue.h"
@@ -55,10 +56,12 @@ HostAttachment::HostAttachment(Host& host, const DeviceModel& model)
     session().model = model;
     ui_queue().set_host(&host);
     compositor().damage_all();
+    start_shell(host);
 }
 
 HostAttachment::~HostAttachment()
 {
+    stop_shell();
     destroy_all_windows();
     ui_queue().set_host(nullptr);
     ui_queue().clear();
