@@ -1,6 +1,7 @@
 #include "audio/payloads.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace audio {
 
@@ -16,6 +17,13 @@ PCMData PCMData::take_front(int frames)
     PCMData front = {liba::SharedBuffer(data, 0, size), channels, bits_per_sample, sample_rate};
     data = liba::SharedBuffer(data, size, data.size() - size);
     return front;
+}
+
+PCMData make_pcm(std::span<const std::int16_t> samples, int channels, int sample_rate)
+{
+    static_assert(std::endian::native == std::endian::little);
+    const liba::SharedBuffer data(static_cast<int>(samples.size_bytes()), samples.data());
+    return {data, channels, 16, sample_rate};
 }
 
 } // namespace audio

@@ -1,0 +1,99 @@
+#include "audio/decoder_mpc.h"
+
+#include "audio/units.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace audio {
+
+namespace {
+
+os::File& file_of(mpc_reader* reader)
+{
+    return *static_cast<os::File*>(reader->data);
+}
+
+mpc_reader callbacks_over(os::File& file)
+{
+    return {
+        .read = [](mpc_reader* r, void* buffer, int size) { return file_of(r).read(buffer, size); },
+        .seek = [](mpc_reader* r, int at) -> mpc_bool_t { return file_of(r).set_position(at); },
+        .tell = [](mpc_reader* r) { return file_of(r).position(); },
+        .get_size = [](mpc_reader* r) { return file_of(r).size(); },
+        .canseek = [](mpc_reader*) -> mpc_bool_t { return true; },
+        .data = &file};
+}
+
+// The library's full scale is 1.0.
+std::int16_t to_16_bits(float sample)
+{
+    return clamp_sample(saturate(std::floor(sample * 32768.0)));
+}
+
+} // namespace
+
+DecoderMPC::DecoderMPC(std::u16string_view path)
+    : file_(path, os::OpenMode::Read)
+    , callbacks_(callbacks_over(file_))
+    , demuxer_(file_.has_errors() ? nullptr : mpc_demux_init(&callbacks_), mpc_demux_exit)
+{
+    if (!demuxer_)
+        return;
+    mpc_demux_get_info(demuxer_.get(), &info_);
+    length_ = std::max(saturate(static_cast<double>(mpc_streaminfo_get_length_samples(&info_))), 0);
+}
+
+PCMData DecoderMPC::read(int frames)
+{
+    const liba::ScopedLock lock(mutex_);
+    if (pending_.data.empty() && !is_end()) {
+        pending_ = decode_frame();
+        position_ += std::min(pending_.frame_count(), length_ - position_);
+    }
+    return pending_.take_front(frames);
+}
+
+int DecoderMPC::bitrate() const
+{
+    return std::max(saturate(info_.average_bitrate), 0);
+}
+
+int DecoderMPC::position() const
+{
+    const liba::ScopedLock lock(mutex_);
+    return position_;
+}
+
+void DecoderMPC::seek(int units)
+{
+    const liba::ScopedLock lock(mutex_);
+    if (!demuxer_)
+        return;
+    position_ = std::clamp(units, 0, length_);
+    pending_ = {};
+    mpc_demux_seek_sample(demuxer_.get(), position_);
+}
+
+PCMData DecoderMPC::decode_frame()
+{
+    constexpr int end_of_stream = -1;
+    std::array<float, MPC_DECODER_BUFFER_LENGTH> decoded;
+    mpc_frame_info frame{};
+    frame.buffer = decoded.data();
+
+    // After a seek the library works up to the target in frames of no samples.
+    while (frame.samples == 0) {
+        if (mpc_demux_decode(demuxer_.get(), &frame) != MPC_STATUS_OK ||
+            frame.bits == end_of_stream)
+            return {};
+    }
+
+    std::array<std::int16_t, MPC_DECODER_BUFFER_LENGTH> samples;
+    const std::size_t count = frame.samples * info_.channels;
+    std::ranges::transform(std::span(decoded).first(count), samples.begin(), to_16_bits);
+    return make_pcm(std::span(samples).first(count), channels(), sample_rate());
+}
+
+} // namespace audio

@@ -1,0 +1,108 @@
+#include "audio/decoder_vorbis.h"
+
+#include "audio/units.h"
+
+#include <tremor/ivorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace audio {
+
+namespace {
+
+constexpr int max_read_frames = 8192;
+
+// Of a chain of streams in one file: the current one to ov_info, all of them to the others.
+constexpr int no_link = -1;
+
+os::File& file_of(void* source)
+{
+    return *static_cast<os::File*>(source);
+}
+
+std::size_t vorbis_read(void* buffer, std::size_t size, std::size_t count, void* source)
+{
+    return file_of(source).read(buffer, static_cast<int>(size * count)) / size;
+}
+
+int vorbis_seek(void* source, ogg_int64_t offset, int whence)
+{
+    os::File& file = file_of(source);
+    const int origin = whence == SEEK_CUR ? file.position() : whence == SEEK_END ? file.size() : 0;
+    return file.set_position(saturate(origin + static_cast<double>(offset))) ? 0 : -1;
+}
+
+// The file closes with its reader.
+int vorbis_close(void*)
+{
+    return 0;
+}
+
+long vorbis_tell(void* source)
+{
+    return file_of(source).position();
+}
+
+// The library answers in 64 bits, and below zero when it does not know.
+int to_count(ogg_int64_t answer)
+{
+    return std::max(saturate(static_cast<double>(answer)), 0);
+}
+
+} // namespace
+
+DecoderVorbis::DecoderVorbis(std::u16string_view path)
+    : file_(path, os::OpenMode::Read)
+    , stream_(std::make_unique<OggVorbis_File>())
+{
+    const ov_callbacks callbacks = {vorbis_read, vorbis_seek, vorbis_close, vorbis_tell};
+    if (file_.has_errors() || ov_open_callbacks(&file_, stream_.get(), nullptr, 0, callbacks) < 0) {
+        stream_.reset();
+        return;
+    }
+    const vorbis_info& info = *ov_info(stream_.get(), no_link);
+    channels_ = info.channels;
+    sample_rate_ = to_count(info.rate);
+    bitrate_ = to_count(ov_bitrate(stream_.get(), no_link));
+    length_ = to_count(ov_pcm_total(stream_.get(), no_link));
+}
+
+DecoderVorbis::~DecoderVorbis()
+{
+    if (stream_)
+        ov_clear(stream_.get());
+}
+
+PCMData DecoderVorbis::read(int frames)
+{
+    const liba::ScopedLock lock(mutex_);
+    if (!stream_ || frames <= 0)
+        return {};
+
+    liba::SharedBuffer buffer(std::min(frames, max_read_frames) * channels_ * 2);
+    int link = 0;
+    const long size = ov_read(stream_.get(), reinterpret_cast<char*>(buffer.writable_data()),
+                              buffer.size(), &link);
+    if (size <= 0)
+        return {};
+
+    // Each stream of a chain has a format of its own.
+    const vorbis_info& info = *ov_info(stream_.get(), link);
+    return {{buffer, 0, static_cast<int>(size)}, info.channels, 16, to_count(info.rate)};
+}
+
+int DecoderVorbis::position() const
+{
+    const liba::ScopedLock lock(mutex_);
+    return stream_ ? to_count(ov_pcm_tell(stream_.get())) : 0;
+}
+
+void DecoderVorbis::seek(int units)
+{
+    const liba::ScopedLock lock(mutex_);
+    if (stream_)
+        ov_pcm_seek(stream_.get(), std::clamp(units, 0, length_));
+}
+
+} // namespace audio

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "audio/file_reader.h"
+#include "audio/mp3/frame_header.h"
+#include "audio/payloads.h"
+#include "audio/pipeline.h"
+#include "base/file.h"
+#include "base/mutex.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace audio {
+
+// Reads MPEG audio of any version and layer, a frame at a time. It accepts a file with two
+// consecutive frames that match, or an empty one, and passes over everything that does not match
+// the first of them. Its units are bytes of the file, and its times go by the first frame's bit
+// rate.
+class FileReaderMP3 final : public Provider<MP3Data>, public FileReader {
+public:
+    // The frame and what follows it, padded with zeros at the end of the file: the decoder looks
+    // past the frame.
+    static constexpr int window_size = 2000;
+
+    explicit FileReaderMP3(std::u16string_view path);
+
+    // Always one frame.
+    MP3Data read(int count) override;
+
+    bool is_open() const override { return is_open_; }
+    int channels() const override { return first_.channels; }
+    int bits_per_sample() const override { return 16; }
+    int sample_rate() const override { return first_.sample_rate; }
+    int bitrate() const override { return first_.bitrate_kbps * 1000; }
+    int time_to_units(double seconds) const override;
+    double units_to_time(int units) const override;
+    int frames_to_units(int frames) const override;
+    int length() const override { return length_; }
+    int position() const override;
+
+    // To any byte. The next read finds the next frame.
+    void seek(int units) override;
+
+    // A frame is never split, so this may go up to one frame too far.
+    bool push_units(int units) override;
+
+private:
+    bool find_first_frame();
+    std::optional<MP3FrameHeader> find_sync();
+    void refill();
+    std::span<const std::uint8_t> unread() const;
+
+    os::File file_;
+    const int length_;
+    MP3FrameHeader first_;
+    bool is_open_ = false;
+
+    // The buffer's valid bytes end at the file's position.
+    mutable liba::Mutex mutex_;
+    std::array<std::uint8_t, 10'000> buffer_;
+    int valid_ = 0;
+    int read_index_ = 0;
+    bool follows_seek_ = false;
+};
+
+} // namespace audio

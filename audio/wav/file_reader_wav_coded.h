@@ -1,0 +1,44 @@
+#pragma once
+
+#include "audio/payloads.h"
+#include "audio/pipeline.h"
+#include "audio/wav/file_reader_wav.h"
+
+namespace audio {
+
+// The base of the readers of WAV files that hold coded blocks. The blocks are their units; a last
+// block that the file's sample count does not fill is left out.
+class FileReaderWAVCoded : public FileReaderWAV {
+public:
+    int bits_per_sample() const override { return 16; }
+    int time_to_units(double seconds) const override;
+    double units_to_time(int units) const override;
+    int frames_to_units(int frames) const override;
+    int frames_per_block() const override { return wav_info().samples_per_block; }
+    int length() const override { return wav_info().block_count; }
+    int position() const override { return block_index(); }
+    void seek(int units) override { seek_block(units); }
+
+protected:
+    using FileReaderWAV::FileReaderWAV;
+};
+
+// Microsoft ADPCM, mono or stereo.
+class FileReaderWAVADPCM final : public Provider<ADPCMData>, public FileReaderWAVCoded {
+public:
+    explicit FileReaderWAVADPCM(std::u16string_view path);
+
+    ADPCMData read(int blocks) override;
+    bool push_units(int units) override;
+};
+
+// GSM 6.10, mono at 8000 Hz.
+class FileReaderWAVGSM final : public Provider<GSMData>, public FileReaderWAVCoded {
+public:
+    explicit FileReaderWAVGSM(std::u16string_view path);
+
+    GSMData read(int blocks) override { return {read_blocks(blocks)}; }
+    bool push_units(int units) override;
+};
+
+} // namespace audio

@@ -1,0 +1,33 @@
+#include "audio/wav/riff.h"
+
+namespace audio {
+
+bool read_riff_tag(os::File& file, std::string_view tag)
+{
+    std::array<char, 4> bytes{};
+    const int count = file.read(bytes.data(), bytes.size());
+    return std::string_view(bytes.data(), count) == tag;
+}
+
+bool skip_riff_chunk(os::File& file, RiffChunk chunk)
+{
+    const std::int64_t end = std::int64_t{chunk.offset} + chunk.size + chunk.size % 2;
+    return end <= file.size() && file.set_position(static_cast<int>(end));
+}
+
+std::optional<RiffChunk> find_riff_chunk(os::File& file, std::string_view id)
+{
+    for (;;) {
+        const bool is_wanted = read_riff_tag(file, id);
+        RiffChunk chunk;
+        if (!read_riff_number(file, chunk.size))
+            return std::nullopt;
+        chunk.offset = file.position();
+        if (is_wanted)
+            return chunk;
+        if (!skip_riff_chunk(file, chunk))
+            return std::nullopt;
+    }
+}
+
+} // namespace audio

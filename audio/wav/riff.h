@@ -1,0 +1,40 @@
+#pragma once
+
+// Reading the pieces of a RIFF file, from the file's position on.
+
+#include "base/byte_order.h"
+#include "base/file.h"
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace audio {
+
+struct RiffChunk {
+    int offset = 0; // of its body
+    std::uint32_t size = 0;
+};
+
+template <std::integral T>
+bool read_riff_number(os::File& file, T& value)
+{
+    std::array<std::uint8_t, sizeof(T)> bytes{};
+    if (file.read(bytes.data(), sizeof(T)) != sizeof(T))
+        return false;
+    value = liba::load_little_endian<T>(bytes.data());
+    return true;
+}
+
+// Whether the next four bytes are `tag`.
+bool read_riff_tag(os::File& file, std::string_view tag);
+
+// Moves behind the chunk and its pad byte. False when that lies outside the file.
+bool skip_riff_chunk(os::File& file, RiffChunk chunk);
+
+// Passes over other chunks and leaves the file at the body of the first with that id.
+std::optional<RiffChunk> find_riff_chunk(os::File& file, std::string_view id);
+
+} // namespace audio
