@@ -21,7 +21,7 @@ public:
     // In bits per second.
     int target_bitrate() const { return target_bitrate_; }
 
-    // Whether the target's volume can take the result.
+    // Whether the target's volume can take the result. False for a source that cannot be read.
     bool has_room() const;
 
     // True when a complete file is in place at the target. Otherwise nothing is left of the
@@ -35,8 +35,6 @@ public:
     Pass pass() const { return pass_; }
 
 private:
-    static constexpr int standard_bitrate = 32000;
-
     bool encode(SimpleProcessor& processor);
     void pump();
 
@@ -45,8 +43,7 @@ private:
     const int start_;
     const int end_;
     const std::unique_ptr<audio::PlayChain> chain_;
-    int source_bitrate_ = standard_bitrate;
-    int target_bitrate_ = standard_bitrate;
+    const int target_bitrate_;
 
     std::atomic<double> progress_ = 0.0;
     std::atomic<Pass> pass_ = Pass::Measuring;

@@ -1,0 +1,120 @@
+#include "app/conversion_job.h"
+
+#include "app/simple_processor.h"
+#include "audio/mp3/encoder_mp3.h"
+#include "audio/mp3/file_writer_mp3.h"
+#include "base/file_system.h"
+#include "base/path.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int standard_bitrate = 32000;
+constexpr int high_bitrate = 64000;
+constexpr Fraction target_level = {3, 4};
+
+// Bounds how long a request to stop has to wait.
+constexpr int units_per_step = 5000;
+
+// The device lists no name that begins with a dot, so a draft that a killed program leaves behind
+// is never seen. The next conversion into that folder takes it over.
+constexpr std::u16string_view draft_name = u".ringtone.part";
+
+bool deserves_high_bitrate(audio::PlayChain& chain)
+{
+    const audio::FileReader& reader = chain.file_reader();
+    if (chain.format_name() == audio::format_name_mp3)
+        return reader.channels() >= 2 ? reader.bitrate() >= 128000 : reader.bitrate() > 64000;
+    return reader.sample_rate() >= 44100 && reader.bits_per_sample() >= 16;
+}
+
+// Only ever raises the level. No reader has more than 255 channels, so both products fit.
+Fraction gain_for(Fraction peak)
+{
+    if (!fraction_greater(target_level, peak))
+        return {};
+    return {target_level.numerator * peak.denominator, target_level.denominator * peak.numerator};
+}
+
+} // namespace
+
+ConversionJob::ConversionJob(std::u16string source_path, std::u16string target_path, int start,
+                             int end)
+    : source_path_(std::move(source_path))
+    , target_path_(std::move(target_path))
+    , start_(std::max(start, 0))
+    , end_(end)
+    , chain_(audio::create_play_chain(source_path_))
+    , target_bitrate_(chain_ && deserves_high_bitrate(*chain_) ? high_bitrate : standard_bitrate)
+{
+}
+
+bool ConversionJob::has_room() const
+{
+    if (!chain_ || chain_->file_reader().bitrate() == 0)
+        return false;
+    const audio::FileReader& reader = chain_->file_reader();
+    const double seconds = reader.units_to_time(end_) - reader.units_to_time(start_);
+    return os::free_space(os::folder_part(target_path_)) >
+           std::max(seconds, 0.0) * target_bitrate_ / 8;
+}
+
+bool ConversionJob::run()
+{
+    if (!chain_ || os::is_same_file(source_path_, target_path_))
+        return false;
+
+    SimpleProcessor processor;
+    audio::connect(chain_->pcm_provider(), &processor);
+    pump();
+
+    processor.set_gain(gain_for(processor.peak()));
+    pass_ = Pass::Encoding;
+    const bool is_in_place = encode(processor);
+
+    audio::connect(chain_->pcm_provider(), nullptr);
+    return is_in_place;
+}
+
+bool ConversionJob::encode(SimpleProcessor& processor)
+{
+    const std::u16string draft_path = os::folder_part(target_path_).append(draft_name);
+    audio::EncoderMP3 encoder(target_bitrate_);
+    audio::FileWriterMP3 writer(draft_path);
+    if (!writer.is_ok())
+        return false;
+
+    audio::connect(processor, &encoder);
+    audio::connect(encoder, &writer);
+    pump();
+    encoder.flush();
+    writer.close();
+    audio::connect(processor, nullptr);
+
+    const bool is_complete =
+        !stop_requested_ && encoder.is_ok() && writer.is_ok() && writer.bytes_written() > 0;
+    if (is_complete && os::move_file(draft_path, target_path_))
+        return true;
+    os::delete_file(draft_path);
+    return false;
+}
+
+// Pushes the stretch once. The last step may pass the end mark by the rest of a frame or block.
+void ConversionJob::pump()
+{
+    audio::FileReader& reader = chain_->file_reader();
+    reader.seek(start_);
+
+    int position = reader.position();
+    while (!stop_requested_ && start_ < end_ && position < end_ && !reader.is_end()) {
+        progress_ = std::max(position - start_, 0) / static_cast<double>(end_ - start_);
+        reader.push_units(std::min(end_ - position, units_per_step));
+
+        // A damaged file, or less than a frame left before the mark.
+        if (reader.position() <= position)
+            break;
+        position = reader.position();
+    }
+}
