@@ -1,0 +1,93 @@
+#include "app/fraction.h"
+#include "app/simple_processor.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+
+Samples samples_of(const audio::PCMData& pcm)
+{
+    Samples samples;
+    for (int at = 0; at < pcm.data.size(); at += 2)
+        samples.push_back(liba::load_little_endian<std::int16_t>(pcm.data.data() + at));
+    return samples;
+}
+
+TEST(FractionTest, ComparesAsTheQuotientsDo)
+{
+    // Neighbouring quotients of these differ by 2^-62 at least, which a long double resolves.
+    const int values[] = {INT_MIN, INT_MIN + 1, -4, -3, -1, 0, 1, 3, 4, INT_MAX - 1, INT_MAX};
+    std::vector<Fraction> fractions;
+    for (const int numerator : values) {
+        for (const int denominator : values)
+            fractions.push_back({numerator, denominator});
+    }
+    const auto quotient = [](Fraction f) -> long double {
+        if (f.denominator == 0)
+            return f.numerator == 0 ? 0 : f.numerator * HUGE_VALL;
+        return static_cast<long double>(f.numerator) / f.denominator;
+    };
+
+    for (const Fraction a : fractions) {
+        for (const Fraction b : fractions) {
+            const bool comparable = a.denominator != 0 || b.denominator != 0;
+            ASSERT_EQ(fraction_greater(a, b), comparable && quotient(a) > quotient(b))
+                << a.numerator << '/' << a.denominator << " > " << b.numerator << '/'
+                << b.denominator;
+        }
+    }
+}
+
+TEST(SimpleProcessorTest, MixesAmplifiesAndKeepsThePeakBeforeTheGain)
+{
+    const struct {
+        int channels;
+        Samples input;
+        Fraction gain;
+        Samples output;
+        Fraction peak;
+    } cases[] = {
+        {2, {0, 0, 5, -5}, {}, {0, 0}, {0, 0}},
+        {2, {-32768, -32768, 1, 2, -1, -2}, {}, {-32768, 1, -1}, {-65536, -65536}},
+        {3, {300, 200, 101}, {}, {200}, {601, 98301}},
+        {1, {12288, -100}, {98301, 49152}, {24575, -199}, {12288, 32767}},
+        {1, {16000, -16384}, {-98304, -65536}, {24000, -24576}, {-16384, -32768}},
+        {1, {-16384, 16384}, {}, {-16384, 16384}, {16384, 32767}},
+        {1, {30000, -30000}, {INT_MAX, 1}, {32767, -32768}, {30000, 32767}},
+    };
+    for (const auto& c : cases) {
+        SimpleProcessor processor;
+        processor.set_gain(c.gain);
+        const audio::PCMData mix = processor.process(audio::make_pcm(c.input, c.channels, 8000));
+        EXPECT_EQ(samples_of(mix), c.output);
+        EXPECT_EQ(mix.channels, 1);
+        EXPECT_EQ(mix.sample_rate, 8000);
+
+        processor.process(audio::make_pcm(Samples{0}, 1, 8000));
+        EXPECT_EQ(processor.peak(), c.peak);
+    }
+}
+
+TEST(SimpleProcessorTest, WidensEightBitsAndLeavesMoreThanSixteenAlone)
+{
+    const std::uint8_t bytes[] = {255, 255, 0, 0, 128, 128};
+    const liba::SharedBuffer buffer(sizeof bytes, bytes);
+    SimpleProcessor processor;
+
+    const audio::PCMData wide = processor.process({buffer, 2, 24, 8000});
+    EXPECT_EQ(wide.data.data(), buffer.data());
+    EXPECT_EQ(wide.channels, 2);
+    EXPECT_EQ(processor.peak(), Fraction{});
+
+    const audio::PCMData narrow = processor.process({buffer, 2, 8, 8000});
+    EXPECT_EQ(samples_of(narrow), (Samples{32512, -32768, 0}));
+    EXPECT_EQ(narrow.bits_per_sample, 16);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "audio/mp3/file_reader_mp3.h"
+#include "audio/mp3/frame_header.h"
+#include "audio/mp3/id3v1.h"
+#include "audio/mp3/mp3dec.h"
+#include "audio/play_chain.h"
+#include "tests/audio/stages.h"
+#include "tests/support/audio_builder.h"
+#include "tests/support/byte_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace audio {
+namespace {
+
+using test::Bytes;
+using test::ByteWriter;
+
+class Mp3ReadingTest : public testing::Test {
+protected:
+    static std::u16string_view written(const Bytes& file)
+    {
+        test::write_file(u"/song.mp3", file);
+        return u"/song.mp3";
+    }
+
+    // A frame of 417 bytes at 128 kbit/s, which carries a number behind its header.
+    static Bytes frame(int number)
+    {
+        return ByteWriter().bytes({0xFF, 0xFB, 0x90, 0x64}).u8(number).zeros(412).result();
+    }
+
+    static std::vector<int> numbers_read(FileReaderMP3& reader)
+    {
+        std::vector<int> numbers;
+        for (MP3Data window = reader.read(1); !window.data.empty(); window = reader.read(1))
+            numbers.push_back(window.data.data()[4]);
+        EXPECT_TRUE(reader.is_end());
+        return numbers;
+    }
+
+    static Bytes tag(std::string title)
+    {
+        title.resize(30, ' ');
+        ByteWriter tag;
+        tag.text("TAG").text(title).text("Artist").zeros(24).text("Al").zeros(1).text("junk");
+        return tag.zeros(23).text("2006").text("Note").zeros(25).u8(7).u8(200).result();
+    }
+
+    test::TemporaryStorage storage;
+};
+
+TEST(Mp3FrameHeaderTest, TellsTheFormatAndSizeOfAFrame)
+{
+    const struct {
+        Bytes bytes;
+        std::array<int, 7> fields;
+    } cases[] = {
+        {{0xFF, 0xFB, 0x90, 0x64}, {1, 3, 2, 44100, 128, 417, 1152}},
+        {{0xFF, 0xFB, 0x92, 0x64}, {1, 3, 2, 44100, 128, 418, 1152}},
+        {{0xFF, 0xF3, 0x40, 0xC4}, {2, 3, 1, 22050, 32, 104, 576}},
+        {{0xFF, 0xF5, 0x40, 0xC4}, {2, 2, 1, 22050, 32, 208, 1152}},
+        {{0xFF, 0xFD, 0xEA, 0x04}, {1, 2, 2, 32000, 384, 1729, 1152}},
+        {{0xFF, 0xFF, 0x52, 0x04}, {1, 1, 2, 44100, 160, 176, 384}},
+        {{0xFF, 0xF7, 0xE4, 0x04}, {2, 1, 2, 24000, 256, 512, 384}},
+        {{0xFF, 0xE3, 0x88, 0xC4}, {3, 3, 1, 8000, 64, 576, 576}},
+    };
+    for (const auto& c : cases) {
+        const MP3FrameHeader h = parse_mp3_frame_header(c.bytes).value();
+        EXPECT_EQ((std::array{static_cast<int>(h.version), h.layer, h.channels, h.sample_rate,
+                              h.bitrate_kbps, h.frame_bytes, h.samples_per_frame}),
+                  c.fields);
+    }
+    for (const auto word : {0xFFDB9064, 0xFFF99064, 0xFFFB0064, 0xFFFBF064, 0xFFFB9C64})
+        EXPECT_FALSE(is_mp3_frame_header(word)) << std::hex << word;
+}
+
+TEST_F(Mp3ReadingTest, DeliversEveryWholeFrameWhateverLiesBetween)
+{
+    const Bytes other_format = {0xFF, 0xF3, 0x40, 0xC4, 99};
+
+    // The gaps put a header on every offset around the end of the reader's buffer.
+    for (const int gap : {0, 3000, 9996, 9997, 9998, 9999, 10'000, 25'000}) {
+        ByteWriter file;
+        file.zeros(gap).bytes(frame(1)).bytes(frame(2)).zeros(gap).bytes(other_format);
+        file.bytes(frame(3)).bytes(frame(4));
+        {
+            FileReaderMP3 reader(written(file.result()));
+            EXPECT_EQ(numbers_read(reader), (std::vector{1, 2, 3, 4})) << gap;
+            reader.seek(0);
+            EXPECT_EQ(numbers_read(reader), (std::vector{1, 2, 3, 4})) << gap;
+            reader.seek(gap + 1);
+            EXPECT_EQ(numbers_read(reader), (std::vector{2, 3, 4})) << gap;
+        }
+        FileReaderMP3 cut_short(written({file.result().begin(), file.result().end() - 1}));
+        EXPECT_EQ(numbers_read(cut_short), (std::vector{1, 2, 3})) << gap;
+    }
+}
+
+TEST_F(Mp3ReadingTest, TheWindowIsPaddedWithZerosAtTheEndOfTheFile)
+{
+    FileReaderMP3 reader(written(ByteWriter().bytes(frame(1)).bytes(frame(2)).result()));
+    reader.read(1);
+    const MP3Data last = reader.read(1);
+    EXPECT_EQ(last.frame_size, 417);
+    EXPECT_EQ(bytes_of(last.data), ByteWriter().bytes(frame(2)).zeros(2000 - 417).result());
+    EXPECT_EQ(reader.units_to_time(1'000'000), 62.5);
+}
+
+TEST_F(Mp3ReadingTest, HeadersThatDoNotFollowEachOtherAreNoStream)
+{
+    const Bytes apart = ByteWriter().bytes(frame(1)).zeros(1).bytes(frame(2)).result();
+    const Bytes unlike = ByteWriter().bytes(frame(1)).bytes({0xFF, 0xFB, 0x94, 0x64, 0}).result();
+    for (const Bytes& file : {frame(1), apart, unlike})
+        EXPECT_FALSE(FileReaderMP3(written(file)).is_open());
+}
+
+TEST_F(Mp3ReadingTest, DecodesEveryFrameAsLibmadDoesAloneExceptAt12000Hz)
+{
+    for (const int rate : {8000, 12000, 22050, 48000}) {
+        const Bytes file = test::encode_mp3(test::sweep(0.5, rate, 2), 128);
+        const test::Sound played = pull_all(create_play_chain(written(file))->pcm_provider());
+        const test::Sound expected = rate == 12000 ? test::Sound{} : test::sound_of_mp3(file);
+        ASSERT_EQ(played.samples.size(), expected.samples.size()) << rate;
+        for (std::size_t i = 0; i < played.samples.size(); ++i)
+            ASSERT_NEAR(played.samples[i], expected.samples[i], 1) << rate << " Hz, sample " << i;
+    }
+}
+
+TEST_F(Mp3ReadingTest, WhatWasDecodedBeforeASeekLeavesNoTrace)
+{
+    // Loud noise leaves the decoder's reservoir and filters unlike anything in the quiet tone.
+    test::Sound sound = test::sweep(2, 44100, 1, 0.02);
+    std::minstd_rand random;
+    for (int i = 66'000; i < sound.frames(); ++i)
+        sound.samples[i] = static_cast<std::int16_t>(random());
+    const auto chain = create_play_chain(written(test::encode_mp3(sound, 64)));
+
+    chain->file_reader().seek_time(0.5);
+    const test::Sound first = pull_all(chain->pcm_provider());
+    chain->file_reader().seek_time(0.5);
+    EXPECT_TRUE(pull_all(chain->pcm_provider()).samples == first.samples);
+    EXPECT_GT(first.seconds(), 1.4);
+}
+
+TEST(DitherTest, CarriesCutBitsOnButNotWhatWasClipped)
+{
+    mad_fixed_t error = 0;
+    EXPECT_EQ(mp3dec::dither(0x08000000, error), 16384);
+    EXPECT_EQ(mp3dec::dither(0x1000, error), 0);
+    EXPECT_EQ(mp3dec::dither(0x1000, error), 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(mp3dec::dither(MAD_F_MAX, error), 32767);
+    EXPECT_EQ(mp3dec::dither(0, error), 0);
+    EXPECT_EQ(mp3dec::dither(MAD_F_MIN, error), -32768);
+    EXPECT_EQ(mp3dec::dither(0, error), 0);
+}
+
+TEST_F(Mp3ReadingTest, TheLastTagNamesTheChain)
+{
+    ByteWriter file;
+    file.bytes(frame(1)).bytes(frame(2)).bytes(tag("Earlier")).bytes(tag("茉莉花 1"));
+    const ID3v1Tag read = read_id3v1(written(file.result())).value();
+    EXPECT_EQ((std::vector{read.artist, read.album, read.year, read.comment}),
+              (std::vector<std::u16string>{u"Artist", u"Al", u"2006", u"Note"}));
+    EXPECT_EQ(read.track, 7);
+    EXPECT_EQ(read.genre, 200);
+    EXPECT_EQ(create_play_chain(written(file.result()))->display_name(), u"茉莉花 1");
+
+    EXPECT_EQ(create_play_chain(written(file.bytes(tag("")).result()))->display_name(),
+              u"song.mp3");
+    EXPECT_FALSE(read_id3v1(written(file.text("TAG").zeros(124).result())));
+}
+
+} // namespace
+} // namespace audio

@@ -1,0 +1,154 @@
+#include "audio/play_chain.h"
+#include "tests/audio/stages.h"
+#include "tests/support/audio_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <thread>
+
+namespace audio {
+namespace {
+
+using test::AudioFormat;
+
+std::unique_ptr<PlayChain> open(const test::Bytes& file)
+{
+    test::write_file(u"/music/song.txt", file);
+    return create_play_chain(u"/music/song.txt");
+}
+
+class PlayChainTest : public testing::TestWithParam<AudioFormat> {
+protected:
+    test::TemporaryStorage storage;
+    const test::Sound sound = test::sweep_for(GetParam(), 4);
+    const std::unique_ptr<PlayChain> chain = open(test::build_audio_file(GetParam(), sound));
+    FileReader& reader = chain->file_reader();
+};
+
+INSTANTIATE_TEST_SUITE_P(, PlayChainTest, testing::ValuesIn(test::audio_formats),
+                         [](const auto& info) { return test::name_of(info.param); });
+
+TEST_P(PlayChainTest, IsRecognisedByItsContentsAndPlaysToTheEnd)
+{
+    const std::u16string_view names[] = {u"PCM", u"ADPCM", u"GSM", u"Vorbis", u"MPC", u"mp3"};
+    EXPECT_EQ(chain->format_name(), names[static_cast<int>(GetParam())]);
+    EXPECT_EQ(chain->display_name(), u"song.txt");
+    EXPECT_EQ(reader.channels(), sound.channels);
+    EXPECT_EQ(reader.sample_rate(), sound.sample_rate);
+    EXPECT_EQ(reader.bits_per_sample(), 16);
+    EXPECT_NEAR(reader.length_time(), 4, 0.07);
+    const double file_bits = 8.0 * static_cast<double>(test::read_file(u"/music/song.txt").size());
+    EXPECT_NEAR(reader.bitrate() * 4 / file_bits, 1, 0.5); // headers do not count
+
+    const test::Sound played = pull_all(chain->pcm_provider());
+    EXPECT_TRUE(reader.is_end());
+    EXPECT_EQ(reader.position(), reader.length());
+    EXPECT_NEAR(played.seconds(), reader.length_time(), 0.001);
+    EXPECT_NEAR(test::sweep_time_at(played, 3), 3, 0.04);
+    EXPECT_NEAR(played.peak(), sound.peak(), GetParam() == AudioFormat::Gsm ? 0.1 : 0.03);
+}
+
+TEST_P(PlayChainTest, PushesFromWhereItWasSent)
+{
+    const Recorder recorder(chain->pcm_provider());
+    reader.seek_time(3);
+    EXPECT_FALSE(reader.push_time(2));
+    const std::size_t earlier = recorder.payloads.size();
+
+    reader.seek_time(1);
+    EXPECT_TRUE(reader.push_time(1));
+    EXPECT_NEAR(reader.position_time(), 2, 0.1);
+
+    test::Sound pushed;
+    for (const PCMData& pcm : std::span(recorder.payloads).subspan(earlier))
+        append(pushed, pcm);
+    const test::Stretch stretch = test::stretch_of_sweep(pushed);
+    EXPECT_NEAR(stretch.start, 1, 0.1);
+    EXPECT_NEAR(stretch.end, 2, 0.1);
+}
+
+TEST_P(PlayChainTest, ASeekStaysWithinTheFile)
+{
+    reader.seek(INT_MAX);
+    EXPECT_EQ(reader.position(), reader.length());
+    EXPECT_TRUE(chain->pcm_provider().read(100).data.empty());
+    reader.seek(-5);
+    EXPECT_EQ(reader.position(), 0);
+    EXPECT_EQ(chain->pcm_provider().read(50).frame_count(), 50);
+}
+
+TEST_P(PlayChainTest, TheAudiblePositionAllowsForEveryFrameOnItsWay)
+{
+    // Large reads leave the most in the decoder: two seconds of GSM.
+    int pulled = 0;
+    while (pulled < sound.sample_rate * 3 / 2)
+        pulled += chain->pcm_provider().read(12'000).frame_count();
+
+    EXPECT_NEAR(reader.units_to_time(chain->audible_position(pulled - sound.sample_rate)), 1, 0.03);
+    EXPECT_EQ(chain->audible_position(2 * pulled), 0);
+}
+
+TEST_P(PlayChainTest, OneThreadMaySeekAndAskWhileAnotherPulls)
+{
+    std::thread player([&] {
+        for (int i = 0; i < 50; ++i)
+            chain->pcm_provider().read(500);
+    });
+    for (int i = 0; i < 20; ++i) {
+        reader.seek_time(i % 4);
+        EXPECT_LE(chain->audible_position(0), reader.length());
+    }
+    player.join();
+}
+
+TEST(CreatePlayChainTest, GivesNothingForAFileThatIsNotAudio)
+{
+    const test::TemporaryStorage storage;
+    EXPECT_EQ(create_play_chain(u"/missing.mp3"), nullptr);
+    for (const std::string_view start : {"Some text", "RIFF", "OggS", "MPCK", "MP+", "ID3"}) {
+        test::Bytes file(start.begin(), start.end());
+        EXPECT_EQ(open(file), nullptr) << start;
+        file.resize(30'000);
+        EXPECT_EQ(open(file), nullptr) << start;
+    }
+}
+
+TEST(CreatePlayChainTest, AnEmptyFileIsAnMp3FileOfNoLength)
+{
+    const test::TemporaryStorage storage;
+    const auto chain = open({});
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->format_name(), format_name_mp3);
+    EXPECT_EQ(chain->file_reader().length_time(), 0);
+    EXPECT_EQ(chain->audible_position(100), 0);
+    EXPECT_TRUE(chain->pcm_provider().read(100).data.empty());
+}
+
+// The two readers whose position is a sample frame.
+class FrameExactChainTest : public PlayChainTest {};
+
+INSTANTIATE_TEST_SUITE_P(, FrameExactChainTest,
+                         testing::Values(AudioFormat::Vorbis, AudioFormat::Musepack),
+                         [](const auto& info) { return test::name_of(info.param); });
+
+TEST_P(FrameExactChainTest, ASeekLandsOnItsFrameAndDropsWhatWasDecodedBefore)
+{
+    EXPECT_EQ(reader.length(), sound.frames());
+    EXPECT_LE(chain->pcm_provider().read(100'000).frame_count(), 8192);
+    chain->pcm_provider().read(10);
+
+    constexpr int target = 123'456;
+    reader.seek(target);
+    EXPECT_EQ(reader.position(), target);
+    const test::Sound rest = pull_all(chain->pcm_provider());
+    ASSERT_EQ(rest.frames(), sound.frames() - target);
+
+    // One frame early or late would be up to 570 off.
+    for (int i = 0; i < 4000; ++i)
+        ASSERT_NEAR(rest.samples[i], sound.samples[2 * target + i], 250) << i;
+}
+
+} // namespace
+} // namespace audio

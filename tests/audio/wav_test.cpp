@@ -1,0 +1,201 @@
+#include "audio/play_chain.h"
+#include "audio/wav/decoder_adpcm.h"
+#include "audio/wav/decoder_gsm.h"
+#include "audio/wav/file_reader_wav_coded.h"
+#include "audio/wav/file_reader_wav_pcm.h"
+#include "tests/audio/stages.h"
+#include "tests/support/byte_writer.h"
+#include "tests/support/wav_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace audio {
+namespace {
+
+using test::WavFile;
+using Samples = std::vector<std::int16_t>;
+
+class WavTest : public testing::Test {
+protected:
+    static std::u16string_view written(const test::Bytes& file)
+    {
+        test::write_file(u"/sound.wav", file);
+        return u"/sound.wav";
+    }
+
+    static bool opens(const test::Bytes& file)
+    {
+        const std::u16string_view path = written(file);
+        return FileReaderWAVPCM(path).is_open() || FileReaderWAVADPCM(path).is_open() ||
+               FileReaderWAVGSM(path).is_open();
+    }
+
+    static Samples decode_adpcm(const test::Bytes& block, int channels)
+    {
+        const int size = static_cast<int>(block.size());
+        test::Sound sound;
+        append(sound, DecoderADPCM().decode({buffer_of(block), channels, 4, 8000, size}));
+        return sound.samples;
+    }
+
+    test::TemporaryStorage storage;
+    const test::Sound mono = test::sweep(2, 8000);
+    const WavFile pcm = test::pcm_wav(test::sweep(2, 8000, 2));
+    const WavFile adpcm = test::adpcm_wav(mono);
+    const WavFile gsm = test::gsm_wav(mono);
+};
+
+TEST_F(WavTest, PcmComesInItsOwnWidthFromBehindOtherChunks)
+{
+    for (const int bits : {8, 16, 24, 32}) {
+        WavFile wav = test::pcm_wav(mono, bits);
+        wav.samples_per_block = 1; // lengthens the format chunk
+        wav.other_chunks = test::riff_chunk("LIST", {'d', 'a', 't'});
+        const test::Bytes trailer = test::riff_chunk("id3 ", {1, 2, 3, 4});
+
+        FileReaderWAVPCM reader(
+            written(test::ByteWriter().bytes(wav.bytes()).bytes(trailer).result()));
+        const PCMData all = reader.read(1'000'000'000);
+        EXPECT_EQ(all.bits_per_sample, bits);
+        EXPECT_EQ(bytes_of(all.data), wav.data);
+        EXPECT_EQ(reader.bitrate(), 8000 * bits);
+    }
+}
+
+TEST_F(WavTest, PcmMovesInWholeFrames)
+{
+    FileReaderWAVPCM reader(written(pcm.bytes()));
+    const Recorder recorder(reader);
+    reader.seek(10);
+    EXPECT_EQ(reader.position(), 8);
+    EXPECT_TRUE(reader.push_units(3));
+    EXPECT_TRUE(reader.push_units(40'007));
+    EXPECT_EQ(recorder.sizes(), (std::vector{20'000, 20'000, 4}));
+    EXPECT_EQ(reader.position(), 40'012);
+}
+
+TEST_F(WavTest, CodedFilesCountWholeBlocksAndPushAFewAtATime)
+{
+    {
+        FileReaderWAVADPCM reader(written(adpcm.bytes()));
+        const Recorder recorder(reader);
+        EXPECT_EQ(reader.frames_per_block(), 1012);
+        EXPECT_EQ(reader.length(), 15);
+        EXPECT_TRUE(reader.push_units(12));
+        EXPECT_EQ(recorder.sizes(), (std::vector{5 * 512, 5 * 512, 2 * 512}));
+    }
+    FileReaderWAVGSM reader(written(gsm.bytes()));
+    const Recorder recorder(reader);
+    EXPECT_EQ(reader.length(), 50);
+    EXPECT_TRUE(reader.push_units(25));
+    EXPECT_EQ(recorder.sizes(), (std::vector{650, 650, 325}));
+
+    DecoderGSM decoder;
+    connect(reader, &decoder);
+    EXPECT_EQ(decoder.read(1000).frame_count(), 1000);
+    EXPECT_EQ(decoder.pending_frames(), 1240);
+}
+
+TEST_F(WavTest, ALengthIsLimitedToTheWholeBlocksThatTheFileHolds)
+{
+    for (WavFile wav : {pcm, adpcm, gsm}) {
+        wav.claimed_data_size = 0xFFFFFFFF;
+        if (wav.fact_samples)
+            wav.fact_samples = 0xFFFFFFFF;
+        wav.data.resize(4 * wav.block_align - 1);
+
+        const auto chain = create_play_chain(written(wav.bytes()));
+        ASSERT_NE(chain, nullptr);
+        EXPECT_EQ(chain->file_reader().length(), wav.fact_samples ? 3 : 3 * wav.block_align);
+        EXPECT_EQ(pull_all(chain->pcm_provider()).frames(), 3 * wav.samples_per_block.value_or(1));
+        EXPECT_TRUE(chain->file_reader().is_end());
+    }
+}
+
+TEST_F(WavTest, AHeaderThatCannotDescribeAudioIsRefused)
+{
+    const struct {
+        const char* name;
+        const WavFile& sound;
+        void (*spoil)(WavFile&);
+    } cases[] = {
+        {"floating point", pcm, [](WavFile& w) { w.format_tag = 3; }},
+        {"extensible", pcm, [](WavFile& w) { w.format_tag = 0xFFFE; }},
+        {"no channels", pcm, [](WavFile& w) { w.channels = w.block_align = 0; }},
+        {"too many channels", pcm, [](WavFile& w) { w.block_align = 2 * (w.channels = 256); }},
+        {"no rate", pcm, [](WavFile& w) { w.sample_rate = 0; }},
+        {"rate of 2^31", pcm, [](WavFile& w) { w.sample_rate = 0x80000000; }},
+        {"no bits", pcm, [](WavFile& w) { w.bits_per_sample = w.block_align = 0; }},
+        {"64 bits", pcm, [](WavFile& w) { w.block_align = (w.bits_per_sample = 64) / 4; }},
+        {"frame of another size", pcm, [](WavFile& w) { w.block_align = 3; }},
+        {"chunk that leads back", pcm,
+         [](WavFile& w) { w.other_chunks = test::ByteWriter().text("LIST").u32(-8).result(); }},
+        {"three channels", adpcm, [](WavFile& w) { w.block_align *= w.channels = 3; }},
+        {"8 bits", adpcm, [](WavFile& w) { w.bits_per_sample = 8; }},
+        {"six predictors", adpcm, [](WavFile& w) { w.predictors = 6; }},
+        {"no fact chunk", adpcm, [](WavFile& w) { w.fact_samples.reset(); }},
+        {"empty blocks", adpcm, [](WavFile& w) { w.samples_per_block = 0; }},
+        {"overfull blocks", adpcm, [](WavFile& w) { w.samples_per_block = 1013; }},
+        {"block within its header", adpcm,
+         [](WavFile& w) { w.block_align = 6, w.samples_per_block = 1; }},
+        {"stereo", gsm, [](WavFile& w) { w.channels = 2; }},
+        {"16 kHz", gsm, [](WavFile& w) { w.sample_rate = 16000; }},
+        {"single frames", gsm, [](WavFile& w) { w.samples_per_block = 160; }},
+        {"short blocks", gsm, [](WavFile& w) { w.block_align = 64; }},
+    };
+    for (const auto& c : cases) {
+        WavFile wav = c.sound;
+        c.spoil(wav);
+        EXPECT_FALSE(opens(wav.bytes())) << c.name;
+    }
+}
+
+TEST_F(WavTest, AFileOpensOnlyWithItsWholeHeader)
+{
+    for (WavFile wav : {pcm, adpcm, gsm}) {
+        wav.data.clear();
+        test::Bytes header = wav.bytes();
+        EXPECT_TRUE(opens(header));
+        while (!header.empty()) {
+            header.pop_back();
+            EXPECT_FALSE(opens(header)) << header.size();
+        }
+    }
+}
+
+TEST_F(WavTest, AdpcmDecodesAsWorkedOutByHand)
+{
+    // Predictor 1 continues the line through the last two samples. The step of 100 becomes 239
+    // after a 7, then 214.
+    EXPECT_EQ(decode_adpcm({1, 100, 0, 20, 0, 10, 0, 0x7F, 0x28}, 1),
+              (Samples{10, 20, 730, 1201, 2100, 1463}));
+
+    // The left channel holds its level and clips; the right one predicts silence.
+    EXPECT_EQ(decode_adpcm({0, 2, 0, 0x40, 16, 0, 0, 0x70, 3, 0, 1, 0, 2, 0, 0x1E}, 2),
+              (Samples{1, 2, 0x7000, 3, 32767, -32}));
+}
+
+TEST_F(WavTest, AdpcmFollowsTheSoundWithEveryPredictor)
+{
+    const test::Sound stereo = test::sweep(0.5, 22050, 2);
+    const auto chain = create_play_chain(written(test::adpcm_wav(stereo).bytes()));
+    const test::Sound played = pull_all(chain->pcm_provider());
+    ASSERT_EQ(played.frames(), 10 * 1012);
+
+    // The third predictor predicts nothing, so its blocks are coarse.
+    for (int i = 0; i < 2 * played.frames(); ++i)
+        ASSERT_NEAR(played.samples[i], stereo.samples[i], i / 2024 % 7 == 2 ? 7000 : 700) << i;
+}
+
+TEST_F(WavTest, ADamagedAdpcmBlockIsSilentOrClipped)
+{
+    EXPECT_EQ(decode_adpcm({0, 7, 16, 0, 16, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0x11}, 2), Samples(6));
+
+    // Every one of these nibbles triples the step.
+    test::Bytes runaway(500, 0x88);
+    runaway[0] = 0;
+    EXPECT_EQ(decode_adpcm(runaway, 1).back(), -32768);
+}
+
+} // namespace
+} // namespace audio
