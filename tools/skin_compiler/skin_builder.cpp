@@ -159,7 +159,7 @@ private:
     {
         const std::string name = reader.name();
         Form& form = skin_.forms[variant_name(name)];
-        form.where = reader.statement().where;
+        form.where = reader.where();
         read_bodies(read_bases(reader, name), [&](StatementReader& inner) {
             if (inner.accept("control"))
                 read_control(inner, inner.name(), form);
@@ -188,7 +188,7 @@ private:
 
     void read_node(const StatementReader& reader, const Bodies& bodies, Node& node)
     {
-        node.where = reader.statement().where;
+        node.where = reader.where();
         read_bodies(bodies, [&](StatementReader& inner) { read_property(inner, node); });
     }
 
@@ -198,7 +198,7 @@ private:
         const std::string name = reader.name();
         reader.expect("=");
         do {
-            const Property property{reader.statement().where, to_stored(reader, reader.value())};
+            const Property property{reader.where(), to_stored(reader, reader.value())};
             claim(reader, name, "table " + std::to_string(property.value.index()));
             node.properties.insert_or_assign({property.table(), name}, property);
         } while (!reader.at_end());
@@ -234,7 +234,7 @@ private:
                 reader.fail("unknown name " + base);
             std::ranges::copy(definitions_.at(base), std::back_inserter(bodies));
         }
-        bodies.push_back(&reader.statement().body);
+        bodies.push_back(&reader.take_body());
 
         if (!name.empty() && !definitions_.emplace(name, bodies).second)
             reader.fail("duplicate name " + name);

@@ -20,6 +20,14 @@ void StatementReader::expect_end() const
 {
     if (!at_end())
         fail("unexpected " + statement_.tokens[next_].text);
+    if (!is_body_taken_ && !statement_.body.empty())
+        fail("this statement takes no braces");
+}
+
+const Block& StatementReader::take_body()
+{
+    is_body_taken_ = true;
+    return statement_.body;
 }
 
 bool StatementReader::accept(std::string_view word)

@@ -20,11 +20,14 @@ class StatementReader {
 public:
     StatementReader(const Statement& statement, const Names& names);
 
-    const Statement& statement() const { return statement_; }
+    const Location& where() const { return statement_.where; }
     [[noreturn]] void fail(const std::string& complaint) const;
 
     bool at_end() const { return next_ == statement_.tokens.size(); }
+
+    // Fails when a token, or a body that nobody has taken, is left over.
     void expect_end() const;
+    const Block& take_body();
 
     // These take a keyword or a symbol.
     bool accept(std::string_view word);
@@ -54,6 +57,7 @@ private:
     const Statement& statement_;
     const Names& names_;
     std::size_t next_ = 0;
+    bool is_body_taken_ = false;
 };
 
 } // namespace skin_compiler
