@@ -34,6 +34,9 @@ public:
     int scale() const { return scale_; }
     Counters& counters() { return counters_; }
 
+    // For a skin that is valid.
+    const SkinData& data() const { return *data_; }
+
     // What the skin lacks is fatal. Only two empty names give no node, which has no properties.
     SkinNode lookup(Name form, Name control);
     SkinNode lookup_form(Name form);
