@@ -16,6 +16,7 @@ constexpr bool fits(std::int64_t value, int bits)
     return -limit < value && value < limit;
 }
 
+// Rounds to the nearest. Truncated constants would all err the same way, and their errors add up.
 constexpr std::int64_t to_fixed(double value, int fraction_bits)
 {
     const double scaled = value * static_cast<double>(std::int64_t{1} << fraction_bits);

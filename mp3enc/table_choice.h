@@ -8,8 +8,6 @@ namespace mp3enc {
 struct TableChoice {
     int table = 0;
     int bits = 0; // sign bits and linbits included
-
-    bool operator==(const TableChoice&) const = default;
 };
 
 // The cheapest of the Huffman tables that are just large enough for a run of pairs.
