@@ -29,4 +29,5 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 
 # Desktop
 import_library(Desktop::fltk fltk FL/Fl.H)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
