@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/gdi/bitmap.h"
+#include "tests/support/process.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// An X server of the test's own, with no window manager, on which it plays the user. A step that
+// cannot be taken throws.
+class VirtualDisplay {
+public:
+    using WindowId = unsigned long;
+
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    // For DISPLAY.
+    const std::string& name() const { return name_; }
+
+    // The windows titled "Peltora" that are on the screen.
+    std::vector<WindowId> windows() const;
+
+    // Waits for the window of a process, and gives it the keyboard.
+    WindowId focus_window_of(const Process& process) const;
+
+    // Runs xdotool and returns what it prints.
+    std::string xdotool(std::vector<std::string> arguments) const;
+
+    // As a window manager does when the close button is clicked.
+    void ask_to_close(WindowId window) const;
+
+    platform::Bitmap picture_of(WindowId window) const;
+
+private:
+    Process server_;
+    std::string name_;
+};
+
+} // namespace test

@@ -1,0 +1,49 @@
+#include "desktop/xdg_open.h"
+#include "tests/support/process.h"
+#include "tests/support/temporary_storage.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class XdgOpenTest : public testing::Test {
+protected:
+    XdgOpenTest() { setenv("PATH", storage.layout().root.c_str(), 1); }
+    ~XdgOpenTest() override { setenv("PATH", original_path.c_str(), 1); }
+
+    test::TemporaryStorage storage;
+    std::string original_path = std::getenv("PATH");
+};
+
+TEST_F(XdgOpenTest, TheTargetIsOneArgumentAndNothingIsInheritedOrLeftBehind)
+{
+    const platform::Descriptor secret(open("/dev/zero", O_RDONLY));
+    test::write_file(u"/xdg-open", R"(#!/bin/sh
+        cd "$PATH"
+        /bin/ls -l /proc/$$/fd > descriptors
+        printf '[%s]' "$@" > arguments
+        printf $$ > id.new
+        /bin/mv id.new id)");
+    fs::permissions(test::host_path(u"/xdg-open"), fs::perms::owner_all);
+
+    ASSERT_TRUE(xdg_open("/a b;$(c)'*"));
+    ASSERT_TRUE(test::eventually([] { return fs::exists(test::host_path(u"/id")); }));
+    EXPECT_EQ(test::read_text_file(u"/arguments"), "[/a b;$(c)'*]");
+    EXPECT_EQ(test::read_text_file(u"/descriptors").find("/dev/zero"), std::string::npos);
+    EXPECT_TRUE(
+        test::eventually([] { return !fs::exists("/proc/" + test::read_text_file(u"/id")); }));
+}
+
+TEST_F(XdgOpenTest, FailsWhereThereIsNoXdgOpen)
+{
+    EXPECT_FALSE(xdg_open("http://example.org"));
+}
+
+} // namespace
+} // namespace desktop
