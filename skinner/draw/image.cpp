@@ -16,8 +16,8 @@ namespace {
 
 using platform::Bitmap;
 
-// A small archive can name thousands of huge pictures, so all images together get 256 MiB.
-constexpr std::size_t max_live_pixels = 64 << 20;
+// A small archive can name thousands of huge pictures, so all images together get 128 MiB.
+constexpr std::size_t max_live_pixels = 32 << 20;
 std::size_t live_pixels = 0;
 
 // A bitmap `scale` times as large, filled from the top left `area` of the given one.

@@ -126,13 +126,15 @@ TEST_F(ImageTest, AllImagesTogetherTakeBoundedMemory)
     Bytes huge = gif({"a"});
     std::ranges::copy(Bytes{0x00, 0x10, 0x00, 0x10}, huge.begin() + 6);
 
-    std::vector<Picture> pictures;
-    for (const std::u16string name : {u"a", u"b", u"c", u"d", u"p"}) {
-        write_loose(name + u".gif", huge);
-        pictures.push_back(ImageCache::acquire(archive, name, false));
-        EXPECT_EQ(pictures.back().image()->is_valid(), name != u"p");
-    }
-    pictures.clear();
+    write_loose(u"a.gif", huge);
+    write_loose(u"b.gif", huge);
+    write_loose(u"p.gif", gif({"a"}));
+
+    const Picture first = ImageCache::acquire(archive, u"a", false);
+    Picture second = ImageCache::acquire(archive, u"b", false);
+    EXPECT_TRUE(second.image()->is_valid());
+    EXPECT_FALSE(acquire().image()->is_valid());
+    second.reset();
     EXPECT_TRUE(acquire().image()->is_valid());
 }
 
