@@ -50,8 +50,6 @@ int GetDeviceCaps(HDC dc, DeviceCapability capability)
         return surface.width();
     case VERTRES:
         return surface.height();
-    case BITSPIXEL:
-        return platform::Bitmap::bits_per_pixel;
     case LOGPIXELSX:
     case LOGPIXELSY:
         return std::min(surface.width(), surface.height()) >= 480 ? 192 : 96;

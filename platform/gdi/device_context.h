@@ -54,7 +54,7 @@ private:
 
 } // namespace platform
 
-enum DeviceCapability { HORZRES, VERTRES, BITSPIXEL, LOGPIXELSX, LOGPIXELSY };
+enum DeviceCapability { HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY };
 
 // Describes the context's whole surface. It counts as 192 dots an inch when its shorter side has
 // 480 pixels or more, otherwise as 96.
