@@ -107,10 +107,9 @@ TEST_F(SkinCompilerTest, ADefinitionTakesFromItsBasesAndMayChangeWhatTheySay)
 TEST_F(SkinCompilerTest, EachLayoutYieldsAVariantAtItsOwnZoom)
 {
     const skinner::Properties skin = compiled(R"(
-        layout small { let width = 100 }
+        layout small { let width = 100; font body = "9 0 0 0 Tahoma" }
         layout large : small { let zoom = 2 }
         layout huge : large { let width = 121 }
-        font body = "9 0 0 0 Tahoma"
         picture knob { size 3,4; fill #ff0000 }
         kind Thumb { Normal = knob body; Order = 5; Length = 5 * zoom }
         form Form { Size = width,10.5; control bar { Kind = Thumb } })");

@@ -116,10 +116,7 @@ private:
         const std::size_t digits = spec.find_first_not_of("0123456789");
         if (digits == 0 || digits > 3)
             reader.fail("a font begins with its size");
-
-        const std::string zoomed = std::to_string(std::stoi(spec) * zoom(reader));
-        const std::size_t index = index_adding(skin_.font_specs, zoomed + spec.substr(digits));
-        names_.insert_or_assign(name, FontIndex{index});
+        names_.insert_or_assign(name, FontSpec{std::stoi(spec), spec.substr(digits)});
     }
 
     void read_layout(StatementReader& reader)
@@ -212,10 +209,17 @@ private:
                     return rounded<std::int32_t>(reader, held);
                 else if constexpr (std::is_same_v<T, Vector>)
                     return to_point(reader, held, zoom(reader));
+                else if constexpr (std::is_same_v<T, FontSpec>)
+                    return to_font(held, zoom(reader));
                 else
                     return held;
             },
             value);
+    }
+
+    FontIndex to_font(const FontSpec& font, int zoom) const
+    {
+        return {index_adding(skin_.font_specs, std::to_string(font.size * zoom) + font.rest)};
     }
 
     static liba::Point to_point(const StatementReader& reader, Vector point, int zoom)

@@ -9,7 +9,13 @@
 
 namespace skin_compiler {
 
-using Value = std::variant<double, Vector, std::string, PictureIndex, Rgba, FontIndex>;
+// A font's spec, with its size apart so that it can be zoomed where it is used.
+struct FontSpec {
+    int size;
+    std::string rest;
+};
+
+using Value = std::variant<double, Vector, std::string, PictureIndex, Rgba, FontSpec>;
 
 // What the names of a source stand for.
 using Names = std::map<std::string, Value>;
