@@ -9,18 +9,11 @@ namespace {
 
 int smartphone_bar_height(int screen_width)
 {
-    switch (screen_width) {
-    case 176:
-    case 220:
+    if (screen_width < 240)
         return 20;
-    case 352:
-        return 40;
-    case 480:
-    case 640:
+    if (screen_width >= 480)
         return 54;
-    default:
-        return 27;
-    }
+    return screen_width == 352 ? 40 : 27;
 }
 
 } // namespace
