@@ -49,7 +49,7 @@ TEST(LanguagesTest, TheyTranslateWhatTheSkinsShowAndNothingElseInThem)
     const Keys keys = keys_of("English");
     int shown_count = 0;
     for (const fs::path& source : fs::directory_iterator(sources / "resources/skins")) {
-        const Keys shown = matches_in(source, R"re(Text = "(?!Peltora")([^"]*)")re");
+        const Keys shown = matches_in(source, R"re([Tt]ext = "(?!Peltora")([^"]*)")re");
         for (const std::string& text : matches_in(source, R"re("([^"]*)")re"))
             EXPECT_EQ(keys.contains(text), shown.contains(text)) << text;
         shown_count += static_cast<int>(shown.size());
