@@ -44,11 +44,18 @@ ConversionJob::ConversionJob(std::u16string source_path, std::u16string target_p
                              int end)
     : source_path_(std::move(source_path))
     , target_path_(std::move(target_path))
+    , draft_path_(os::folder_part(target_path_).append(draft_name))
     , start_(std::max(start, 0))
     , end_(end)
     , chain_(audio::create_play_chain(source_path_))
     , target_bitrate_(chain_ && deserves_high_bitrate(*chain_) ? high_bitrate : standard_bitrate)
 {
+}
+
+ConversionJob::~ConversionJob()
+{
+    if (has_complete_draft_)
+        os::delete_file(draft_path_);
 }
 
 bool ConversionJob::has_room() const
@@ -63,8 +70,14 @@ bool ConversionJob::has_room() const
 
 bool ConversionJob::run()
 {
+    write_draft();
+    return commit();
+}
+
+void ConversionJob::write_draft()
+{
     if (!chain_ || os::is_same_file(source_path_, target_path_))
-        return false;
+        return;
 
     SimpleProcessor processor;
     audio::connect(chain_->pcm_provider(), &processor);
@@ -72,19 +85,26 @@ bool ConversionJob::run()
 
     processor.set_gain(gain_for(processor.peak()));
     pass_ = Pass::Encoding;
-    const bool is_in_place = encode(processor);
-
+    encode(processor);
     audio::connect(chain_->pcm_provider(), nullptr);
-    return is_in_place;
 }
 
-bool ConversionJob::encode(SimpleProcessor& processor)
+bool ConversionJob::commit()
 {
-    const std::u16string draft_path = os::folder_part(target_path_).append(draft_name);
-    audio::EncoderMP3 encoder(target_bitrate_);
-    audio::FileWriterMP3 writer(draft_path);
-    if (!writer.is_ok())
+    if (!std::exchange(has_complete_draft_, false))
         return false;
+    if (os::move_file(draft_path_, target_path_))
+        return true;
+    os::delete_file(draft_path_);
+    return false;
+}
+
+void ConversionJob::encode(SimpleProcessor& processor)
+{
+    audio::EncoderMP3 encoder(target_bitrate_);
+    audio::FileWriterMP3 writer(draft_path_);
+    if (!writer.is_ok())
+        return;
 
     audio::connect(processor, &encoder);
     audio::connect(encoder, &writer);
@@ -93,12 +113,10 @@ bool ConversionJob::encode(SimpleProcessor& processor)
     writer.close();
     audio::connect(processor, nullptr);
 
-    const bool is_complete =
+    has_complete_draft_ =
         !stop_requested_ && encoder.is_ok() && writer.is_ok() && writer.bytes_written() > 0;
-    if (is_complete && os::move_file(draft_path, target_path_))
-        return true;
-    os::delete_file(draft_path);
-    return false;
+    if (!has_complete_draft_)
+        os::delete_file(draft_path_);
 }
 
 // Pushes the stretch once. The last step may pass the end mark by the rest of a frame or block.

@@ -17,6 +17,7 @@ public:
 
     // The marks are in the position units of the source's reader.
     ConversionJob(std::u16string source_path, std::u16string target_path, int start, int end);
+    ~ConversionJob();
 
     // In bits per second.
     int target_bitrate() const { return target_bitrate_; }
@@ -28,6 +29,11 @@ public:
     // attempt, and an older file of the target's name is as it was.
     bool run();
 
+    // The two halves of run(), for a caller that decides only afterwards whether the result is
+    // wanted. A draft that is not committed goes with the job.
+    void write_draft();
+    bool commit();
+
     void request_stop() { stop_requested_ = true; }
 
     // The part of the current pass that is done, from 0 towards 1.
@@ -35,15 +41,17 @@ public:
     Pass pass() const { return pass_; }
 
 private:
-    bool encode(SimpleProcessor& processor);
+    void encode(SimpleProcessor& processor);
     void pump();
 
     const std::u16string source_path_;
     const std::u16string target_path_;
+    const std::u16string draft_path_;
     const int start_;
     const int end_;
     const std::unique_ptr<audio::PlayChain> chain_;
     const int target_bitrate_;
+    bool has_complete_draft_ = false;
 
     std::atomic<double> progress_ = 0.0;
     std::atomic<Pass> pass_ = Pass::Measuring;
