@@ -1,0 +1,36 @@
+#include "app/playback.h"
+
+Playback::~Playback()
+{
+    stop();
+}
+
+bool Playback::play(std::u16string_view path, int position)
+{
+    stop();
+    chain_ = audio::create_play_chain(path);
+    if (!chain_)
+        return false;
+
+    if (position > 0)
+        seek(position);
+    audio::connect(chain_->pcm_provider(), &player_);
+    if (!player_.play())
+        stop();
+    return is_open();
+}
+
+void Playback::stop()
+{
+    player_.stop();
+    if (chain_)
+        audio::connect(chain_->pcm_provider(), nullptr);
+    chain_.reset();
+}
+
+int Playback::audible_position() const
+{
+    // Under the player's lock no pull can come between counting the frames and asking the chain.
+    const liba::ScopedLock lock(player_.mutex());
+    return chain_ ? chain_->audible_position(player_.queued_frames()) : 0;
+}
