@@ -25,12 +25,6 @@ std::string cell_name(const GridCellEvent& event)
 
 } // namespace
 
-const char* name_of(DeviceKind kind)
-{
-    constexpr const char* names[] = {"Pocket PC", "classic Pocket PC", "Smartphone"};
-    return names[static_cast<int>(kind)];
-}
-
 void RecordingForm::note(const std::string& what, std::u16string_view name,
                          const std::string& detail)
 {

@@ -6,7 +6,6 @@
 #include "skinner/form/form.h"
 #include "tests/support/device.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,15 +15,11 @@
 
 namespace skinner {
 
+using test::all_device_kinds;
 using test::DeviceKind;
+using test::name_of;
 using Events = std::vector<std::string>;
 using Captions = std::vector<std::u16string>;
-
-inline constexpr std::array all_device_kinds = {DeviceKind::PocketPC, DeviceKind::PocketPCClassic,
-                                                DeviceKind::Smartphone};
-
-// For SCOPED_TRACE.
-const char* name_of(DeviceKind kind);
 
 // Notes each event that reaches it as a line such as "click btnOk", "command Exit" or
 // "item_click grid 0,2". Like the program's main form, it reloads its skin when the screen turns.

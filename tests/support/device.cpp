@@ -52,6 +52,13 @@ RECT area_of(const std::vector<ItemView>& items, std::u16string_view caption)
 
 } // namespace
 
+std::string name_of(DeviceKind kind)
+{
+    if (kind == DeviceKind::Smartphone)
+        return "Smartphone";
+    return kind == DeviceKind::PocketPC ? "PocketPC" : "PocketPCClassic";
+}
+
 Device::Device(DeviceKind kind, SIZE screen)
     : host_(std::make_unique<LockStepHost>([this] { message_loop(); }, record_))
     , attachment_(*host_, {kind, screen})

@@ -9,6 +9,7 @@
 #include "platform/windowing/messages.h"
 #include "tests/support/temporary_storage.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,12 @@ namespace test {
 class LockStepHost;
 
 using platform::DeviceKind;
+
+inline constexpr std::array all_device_kinds = {DeviceKind::PocketPC, DeviceKind::PocketPCClassic,
+                                                DeviceKind::Smartphone};
+
+// Fit to be part of a test's or a file's name.
+std::string name_of(DeviceKind kind);
 
 // A device in a test's hands, with empty storage and a clock that stands still. The program runs on
 // a thread of its own, but never while the test does: each step returns when the program is at rest

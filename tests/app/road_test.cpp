@@ -1,0 +1,176 @@
+// The whole road of a ring tone, walked as a user walks it.
+
+#include "base/path.h"
+#include "platform/shell/launcher.h"
+#include "skinner/controls/control_check_box.h"
+#include "skinner/controls/control_edit.h"
+#include "skinner/controls/control_frame.h"
+#include "tests/app/app_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using skinner::ControlFrame;
+
+class OnEachDevice : public AppTest, public testing::WithParamInterface<DeviceKind> {
+protected:
+    OnEachDevice()
+        : AppTest(GetParam())
+    {
+    }
+
+    ~OnEachDevice() override { platform::set_launcher(nullptr); }
+
+    std::u16string folder_name() { return user.control<ControlFrame>(u"frmFolder").text(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, OnEachDevice, testing::ValuesIn(all_device_kinds),
+                         [](const auto& kind) { return name_of(kind.param); });
+
+TEST_P(OnEachDevice, ACutIsMarkedPreviewedSavedAndAssigned)
+{
+    user.start_program();
+    EXPECT_EQ(device.title(), u"Peltora");
+    user.mark(u"Song.wav", 2s, 5s);
+    ASSERT_EQ(user.view(), u"panelSave");
+
+    user.press(u"chkPlay");
+    device.advance(4s);
+    expect_stretch(heard(), 2, 5);
+    EXPECT_FALSE(user.control<skinner::ControlCheckBox>(u"chkPlay").is_checked());
+
+    user.press(u"btnSave");
+    EXPECT_EQ(user.control<ControlFrame>(u"frmReport").text(),
+              user.text(u"Ringtone_will_be_saved") + u' ' + ring_tone_folder());
+    user.accept_name();
+    ASSERT_EQ(user.view(), u"panelSave");
+    expect_stretch(stretch_in(u"Song_001.mp3"), 2, 5);
+    EXPECT_EQ(assigned_ring_tone(), std::nullopt);
+
+    user.press(u"btnAssign");
+    EXPECT_EQ(user.control<skinner::ControlEdit>(u"edtName").text(), u"Song_002");
+    device.type(u"My 铃声");
+    user.accept_name();
+    EXPECT_EQ(user.exit_status(), 0);
+    EXPECT_EQ(assigned_ring_tone(), ring_tone_folder() + u"/My 铃声.mp3");
+    EXPECT_EQ(names_in(ring_tone_folder()),
+              (std::vector<std::string>{"My 铃声.mp3", "Song_001.mp3"}));
+}
+
+TEST_P(OnEachDevice, TheNextStartIsWhereTheUserLeft)
+{
+    write_file(u"/Music/Rock/a.mp3", "");
+    write_file(u"/Music/Rock/b.wav", read_file(u"/Song.wav"));
+    user.start_program();
+    EXPECT_EQ(folder_name(), u"我的设备");
+
+    user.choose_language(u"English");
+    EXPECT_EQ(folder_name(), u"My device");
+    user.open(u"Music");
+    user.open(u"Rock");
+    user.open(u"b.wav");
+    user.press_bar_button(u"Cancel");
+    user.choose_from_menu(u"Menu_Exit");
+    ASSERT_EQ(user.exit_status(), 0);
+
+    user.start_program();
+    EXPECT_EQ(user.text(u"Select"), u"Select");
+    EXPECT_EQ(folder_name(), u"\\Music\\Rock");
+    EXPECT_EQ(user.files().current_item().name, u"b.wav");
+
+    user.open(u"...");
+    EXPECT_EQ(user.files().current_path(), u"\\Music\\Rock");
+}
+
+TEST_P(OnEachDevice, TurningTheScreenDisturbsNeitherTheMarkingNorADialog)
+{
+    user.start_program();
+    user.open(u"Song.wav");
+    device.advance(2s);
+    user.press(u"btnStart");
+    device.turn_screen();
+    device.advance(2s);
+    EXPECT_EQ(user.control(u"panelFinish").size().x, 320);
+    user.press(u"btnFinish");
+
+    user.press(u"btnSave");
+    device.type(u"Turned");
+    device.turn_screen();
+    user.accept_name();
+    EXPECT_EQ(user.control(u"panelSave").size().x, 240);
+    expect_stretch(stretch_in(u"Turned.mp3"), 1, 3);
+}
+
+TEST_P(OnEachDevice, HelpAndAboutOpenWhatTheLanguageNames)
+{
+    std::vector<std::string> opened;
+    platform::set_launcher([&](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    user.start_program();
+    user.choose_from_menu(u"Menu_Help");
+
+    user.choose_from_menu(u"Menu_About");
+    EXPECT_EQ(user.control<ControlFrame>(u"frmProduct").text(), u"Norvel Peltora v1.15");
+    EXPECT_FALSE(user.control(u"btnLOGO").is_visible());
+    device.turn_screen();
+    user.press(u"btnNorvel");
+    user.press(u"btnOk");
+
+    EXPECT_EQ(user.view(), u"panelFile");
+    EXPECT_EQ(opened, (std::vector<std::string>{host_path(u"%app_path%/help/Chinese.html"),
+                                                "https://norvel.example.org/zh/"}));
+}
+
+using WithSoftKeys = OnEachDevice;
+
+INSTANTIATE_TEST_SUITE_P(, WithSoftKeys,
+                         testing::Values(DeviceKind::PocketPC, DeviceKind::Smartphone),
+                         [](const auto& kind) { return name_of(kind.param); });
+
+TEST_P(WithSoftKeys, TheLeftKeyAloneWalksTheWholeRoad)
+{
+    write_file(u"%app_path%/Settings.xml",
+               R"(<Settings><Filelist SelectedPath="\Song.wav"/></Settings>)");
+    user.start_program();
+
+    for (const char16_t* key : {u"Select", u"Start", u"Finish", u"Assign"}) {
+        EXPECT_EQ(device.bar_captions().at(0), user.text(key));
+        device.press_left_soft_key();
+        device.advance(2s);
+    }
+    device.press_left_soft_key();
+    ASSERT_TRUE(device.advance_until([&] { return device.has_ended(); }));
+    EXPECT_EQ(assigned_ring_tone(), ring_tone_folder() + u"/Song_001.mp3");
+    expect_stretch(stretch_in(u"Song_001.mp3"), 1, 3);
+}
+
+class WithEachFormat : public AppTest, public testing::WithParamInterface<AudioFormat> {};
+
+INSTANTIATE_TEST_SUITE_P(, WithEachFormat, testing::ValuesIn(audio_formats),
+                         [](const auto& format) { return name_of(format.param); });
+
+TEST_P(WithEachFormat, TheRingToneHoldsWhatWasHeardBetweenTheMarks)
+{
+    const std::u16string name = u"Tune." + extension_of(GetParam());
+    write_file(u'/' + name, build_sweep_file(GetParam(), 10));
+    user.start_program();
+
+    user.open(name);
+    device.advance(3500ms);
+    const double heard_at_start = heard().end;
+    user.press(u"btnStart");
+    device.advance(3s);
+    const double heard_at_finish = heard().end;
+    user.press(u"btnFinish");
+    EXPECT_NEAR(heard_at_finish - heard_at_start, 3, 0.1);
+
+    user.press(u"btnSave");
+    user.accept_name();
+    expect_stretch(stretch_in(u"Tune_001.mp3"), heard_at_start, heard_at_finish);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,171 @@
+#include "app/unique_file_name.h"
+#include "base/file_system.h"
+#include "platform/storage/storage_faults.h"
+#include "skinner/controls/control_frame.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/process.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using HostNames = std::vector<std::string>;
+
+constexpr std::u16string_view older_file = u"/Windows/Rings/Old.mp3";
+
+// A cut is marked, and the user is about to assign it under the name of an older ring tone.
+class Saving : public AppTest {
+protected:
+    Saving()
+    {
+        write_file(older_file, "older");
+        user.start_program();
+        user.mark(u"Song.wav", 1s, 3s);
+        ask_to_assign(u"Old");
+    }
+
+    void ask_to_assign(std::u16string_view name)
+    {
+        user.press(u"btnAssign");
+        device.type(name);
+    }
+
+    void dismiss_failure_report()
+    {
+        ASSERT_EQ(user.view(), u"FormReport");
+        EXPECT_EQ(user.control<skinner::ControlFrame>(u"frmReport").text(),
+                  user.text(u"Can't_make_ringtone"));
+        user.press(u"btnOk");
+        EXPECT_EQ(user.view(), u"panelSave");
+    }
+
+    static void expect_nothing_made()
+    {
+        EXPECT_EQ(names_in(ring_tone_folder()), HostNames{"Old.mp3"});
+        EXPECT_EQ(read_text_file(older_file), "older");
+        EXPECT_EQ(assigned_ring_tone(), std::nullopt);
+    }
+
+    // The clock stands still meanwhile, so the form stays open when the two seconds are written.
+    static void let_the_worker_write()
+    {
+        ASSERT_TRUE(eventually(
+            [] { return os::FileInfo(u"/Windows/Rings/.ringtone.part").size() > 8000; }));
+    }
+};
+
+TEST_F(Saving, OnlyOkAcceptsAName)
+{
+    user.press(u"btnCancel");
+    ask_to_assign(u"Old");
+    device.press(VK_ESCAPE);
+    ask_to_assign(u"");
+    device.press(VK_DELETE);
+    user.accept_name();
+
+    EXPECT_EQ(user.view(), u"panelSave");
+    expect_nothing_made();
+}
+
+TEST_F(Saving, EnterInTheNameIsOk)
+{
+    device.press(VK_RETURN);
+    ASSERT_TRUE(device.advance_until([&] { return device.has_ended(); }));
+    expect_stretch(stretch_in(u"Old.mp3"), 1, 3);
+}
+
+TEST_F(Saving, ANameThatNoFileCanHaveIsReported)
+{
+    for (const char16_t* name : {u"../Up", u"..\\Up", u"What?", u"a:b"}) {
+        user.press(u"btnCancel");
+        ask_to_assign(name);
+        user.accept_name();
+        dismiss_failure_report();
+        user.press(u"btnAssign");
+    }
+    expect_nothing_made();
+    EXPECT_FALSE(os::FileInfo(u"/Windows/Up.mp3").exists());
+}
+
+TEST_F(Saving, CancelSparesTheOlderFileEvenWhenTheWorkerIsDone)
+{
+    user.press(u"btnOk");
+    let_the_worker_write();
+    user.press(u"btnCancel");
+
+    EXPECT_EQ(user.view(), u"panelSave");
+    expect_nothing_made();
+}
+
+TEST_F(Saving, ClosingTheWindowDuringAConversionMakesNothingAndKeepsTheSettings)
+{
+    user.press(u"btnOk");
+    let_the_worker_write();
+    device.close_program();
+
+    EXPECT_EQ(user.exit_status(), 0);
+    expect_nothing_made();
+    EXPECT_NE(read_text_file(u"%app_path%/Settings.xml").find("\\Song.wav"), std::string::npos);
+}
+
+TEST_F(Saving, NoRoomIsReportedThoughAFileOfThatNameExists)
+{
+    platform::StorageFaults faults;
+    faults.limit_free_bytes(7000); // two seconds take 8000
+    user.accept_name();
+    dismiss_failure_report();
+    expect_nothing_made();
+}
+
+TEST_F(Saving, WhicheverWriteFailsTheUserIsToldAndNothingIsAssigned)
+{
+    bool saved_but_not_assigned = false;
+    platform::StorageFaults faults;
+    for (int write = 1;; ++write) {
+        faults.fail_write(write);
+        user.accept_name();
+        if (device.has_ended())
+            break;
+
+        dismiss_failure_report();
+        if (read_text_file(older_file) != "older") {
+            // Only the registry has failed, and the whole ring tone stays.
+            saved_but_not_assigned = true;
+            expect_stretch(stretch_in(u"Old.mp3"), 1, 3);
+            write_file(older_file, "older");
+        }
+        expect_nothing_made();
+        ask_to_assign(u"Old");
+    }
+    EXPECT_TRUE(saved_but_not_assigned);
+    EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/Old.mp3");
+}
+
+TEST(UniqueFileName, IsOneHigherThanAnyNumberBehindThePrefix)
+{
+    const struct {
+        std::u16string prefix;
+        Names present;
+        std::u16string expected;
+    } cases[] = {
+        {u"Song_", {}, u"Song_001"},
+        {u"Song_",
+         {u"Song_001.mp3", u"song_007.wav", u"Song_x.mp3", u"Other_050.mp3"},
+         u"Song_008"},
+        {u"Song_", {u"Song_099.mp3"}, u"Song_100"},
+        {u"Song_", {u"Song_1000.mp3", u"Song_-5.mp3"}, u"Song_1001"},
+        {u"Vol.2_", {u"Vol.2_005"}, u"Vol.2_001"},
+        {u"[100%]_", {u"[100%]_002.mp3"}, u"[100%]_003"},
+        {u"Song_", {u"Song_2147483647.mp3", u"Song_2147483648.mp3"}, u"Song_2147483649"},
+    };
+    for (const auto& [prefix, present, expected] : cases) {
+        const TemporaryStorage storage;
+        for (const std::u16string& name : present)
+            write_file(u"/Rings/" + name, "");
+        EXPECT_EQ(make_unique_file_name(u"\\Rings\\", prefix, u"mp3"),
+                  u"\\Rings/" + expected + u".mp3");
+    }
+}
+
+} // namespace
+} // namespace test
