@@ -137,10 +137,10 @@ void MenuTracker::choose_highlighted()
         chosen_command_ = item.command;
         DestroyWindow(window());
     } else if (!items_of(item.sub_menu).empty()) {
-        // Beside the item, on the side that has more room.
+        // To the right of the item, where it hides no caption, unless the left has far more room.
         const RECT row = pane.area_of(*pane.highlight());
         const MenuPane& opened = open_pane(item.sub_menu);
-        const bool to_the_right = work_area().right - row.right >= row.left;
+        const bool to_the_right = work_area().right - row.right >= row.left / 2;
         opened.show_at(
             {to_the_right ? row.right : row.left - opened.size().cx, row.top - theme::scaled(3)});
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Pixel shade = 0x0B1220;
 constexpr float dimming = 0.45F;
-constexpr float deepest_shadow = 0.3F;
+constexpr float deepest_shadow = 0.22F;
 
 std::span<Pixel> row_within(Bitmap& bitmap, const RECT& area, int y)
 {
