@@ -47,8 +47,10 @@ protected:
     template <typename T>
     void update(T& field, const T& value)
     {
-        if (std::exchange(field, value) != value)
-            invalidate();
+        if (field == value)
+            return;
+        field = value;
+        invalidate();
     }
 
 private:
