@@ -64,8 +64,11 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path)
     const vorbis_info& info = *ov_info(stream_.get(), no_link);
     channels_ = info.channels;
     sample_rate_ = to_count(info.rate);
-    bitrate_ = to_count(ov_bitrate(stream_.get(), no_link));
     length_ = to_count(ov_pcm_total(stream_.get(), no_link));
+
+    // The library divides by the length in milliseconds without looking at it.
+    if (ov_time_total(stream_.get(), no_link) > 0)
+        bitrate_ = to_count(ov_bitrate(stream_.get(), no_link));
 }
 
 DecoderVorbis::~DecoderVorbis()
