@@ -7,6 +7,7 @@
 #include "app/form_save.h"
 #include "app/main_menu.h"
 #include "app/program_files.h"
+#include "app/ring_tone_folder.h"
 #include "app/settings.h"
 #include "app/unique_file_name.h"
 #include "base/path.h"
@@ -37,11 +38,6 @@ constexpr int jumps_per_file = 20;
 constexpr int minimum_cut = 1000;
 
 constexpr std::u16string_view ring_tone_key = u"HKEY_CURRENT_USER\\ControlPanel\\Sounds\\RingTone0";
-
-std::u16string ring_tone_folder()
-{
-    return os::native_path(skinner::is_smartphone() ? u"%my_documents%" : u"%windows%/Rings");
-}
 
 // A path that is too wide keeps its end, which says most about where it leads.
 std::u16string shortened_from_left(std::u16string_view path, const skinner::Font& font, int width)

@@ -1,0 +1,61 @@
+#include "app/ring_tone_folder.h"
+#include "app/win_main.h"
+#include "desktop/alsa_sink.h"
+#include "desktop/desktop_host.h"
+#include "desktop/settings.h"
+#include "desktop/xdg_open.h"
+#include "platform/shell/launcher.h"
+#include "platform/storage/volume.h"
+#include "platform/unicode.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+namespace desktop {
+
+namespace {
+
+std::u16string command_line_of(std::span<char*> arguments)
+{
+    std::u16string line;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        line.append(i > 1 ? u" " : u"").append(platform::to_utf16(arguments[i]));
+    return line;
+}
+
+void say_where_ring_tones_go()
+{
+    if (const auto folder = platform::host_path(ring_tone_folder())) {
+        std::printf("Ring tones are saved in %s\n", folder->c_str());
+        std::fflush(stdout);
+    }
+}
+
+int run(std::span<char*> arguments)
+{
+    const platform::DeviceModel model = device_model_from_environment();
+    DesktopHost host(say_where_ring_tones_go);
+    mount_volume_from_environment();
+
+    AlsaSink sink;
+    platform::set_wave_sink(&sink);
+    platform::set_launcher(xdg_open);
+
+    const platform::HostAttachment attachment(host, model);
+    return WinMain(command_line_of(arguments));
+}
+
+} // namespace
+
+} // namespace desktop
+
+int main(int count, char** arguments)
+{
+    try {
+        return desktop::run({arguments, arguments + count});
+    } catch (const desktop::SettingError& error) {
+        std::fprintf(stderr, "peltora: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
