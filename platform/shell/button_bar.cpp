@@ -96,16 +96,16 @@ void ButtonBar::on_pen_down(POINT point)
 
 void ButtonBar::on_pen_move(POINT point)
 {
-    if (held_)
-        update(lit_, button_at(point) == held_ ? held_ : std::nullopt);
+    if (held_ != no_button)
+        update(lit_, button_at(point) == held_ ? held_ : no_button);
 }
 
 void ButtonBar::on_pen_up(POINT point)
 {
-    const std::optional<int> held = held_;
+    const int held = held_;
     ReleaseCapture();
-    if (held && button_at(point) == held)
-        click(*held);
+    if (held != no_button && button_at(point) == held)
+        click(held);
 }
 
 void ButtonBar::on_key_down(int key, bool is_repeat)
@@ -152,8 +152,8 @@ LRESULT ButtonBar::on_message(UINT message, WPARAM wparam, LPARAM lparam)
             PostMessageW(owner(), WM_HOTKEY, 0, MAKELPARAM(MOD_KEYUP, VK_TBACK));
         break;
     case WM_CAPTURECHANGED:
-        held_.reset();
-        update(lit_, {});
+        held_ = no_button;
+        update(lit_, no_button);
         break;
     case WM_DESTROY:
         while (count() > 0)
@@ -190,14 +190,14 @@ RECT ButtonBar::area_of(int index) const
     return {left * bar.right / needed, 0, right * bar.right / needed, bar.bottom};
 }
 
-std::optional<int> ButtonBar::button_at(POINT point) const
+int ButtonBar::button_at(POINT point) const
 {
     for (int index = 0; index < count(); ++index) {
         const TBBUTTON& button = buttons_[index];
         if (is_enabled(button) && !button.iString.empty() && area_of(index).contains(point))
             return index;
     }
-    return std::nullopt;
+    return no_button;
 }
 
 bool ButtonBar::insert_button(WPARAM index, const TBBUTTON& button)
@@ -246,11 +246,11 @@ void ButtonBar::click(int index)
     const RECT area = to_screen(area_of(index));
     const bool is_right_key = layout_ == Layout::SoftKeys && index > 0;
     SendMessageW(owner(), WM_INITMENUPOPUP, to_param(button.dwData), button.idCommand);
-    update(lit_, {index});
+    update(lit_, index);
     TrackPopupMenuEx(button.dwData,
                      TPM_BOTTOMALIGN | (is_right_key ? TPM_RIGHTALIGN : TPM_LEFTALIGN),
                      {is_right_key ? area.right : area.left, area.top}, owner());
-    update(lit_, {});
+    update(lit_, no_button);
 }
 
 } // namespace platform

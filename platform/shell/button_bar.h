@@ -4,7 +4,6 @@
 #include "platform/shell/shell_view.h"
 #include "platform/shell/widget.h"
 
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -20,6 +19,8 @@ public:
     std::vector<ItemView> describe() const;
 
 private:
+    static constexpr int no_button = -1;
+
     void paint(HDC dc) override;
     void on_pen_down(POINT point) override;
     void on_pen_move(POINT point) override;
@@ -32,7 +33,7 @@ private:
     int count() const { return static_cast<int>(buttons_.size()); }
     int natural_width(const TBBUTTON& button) const;
     RECT area_of(int index) const;
-    std::optional<int> button_at(POINT point) const;
+    int button_at(POINT point) const;
 
     bool insert_button(WPARAM index, const TBBUTTON& button);
     bool delete_button(WPARAM index);
@@ -41,8 +42,8 @@ private:
 
     Layout layout_;
     std::vector<TBBUTTON> buttons_;
-    std::optional<int> held_; // where the pen came down
-    std::optional<int> lit_;  // under that pen, or with its menu open
+    int held_ = no_button; // where the pen came down
+    int lit_ = no_button;  // under that pen, or with its menu open
     int back_key_flags_ = 0;
 };
 
