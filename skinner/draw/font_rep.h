@@ -15,12 +15,12 @@ struct FontKey {
     friend auto operator<=>(const FontKey&, const FontKey&) = default;
 };
 
-// The system font of one spec at one scale.
+// The system font of one font spec at one scale.
 class FontRep {
 public:
     explicit FontRep(const FontKey& key);
 
-    // None when the spec does not parse or the system cannot make the font.
+    // None when the text does not parse or the system cannot make the font.
     HFONT handle() const { return font_.get(); }
 
 private:
