@@ -1,0 +1,200 @@
+// The real executable, run from a copy of its folder and driven as a user drives it. The program
+// takes keys in the order of their arrival, so a test waits only for what takes time by itself.
+
+#include "platform/storage/file_system.h"
+#include "tests/desktop/virtual_display.h"
+#include "tests/support/audio_builder.h"
+#include "tests/support/user.h"
+#include "tests/support/wav_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+constexpr std::u16string_view song = u"/My Documents/Song.wav";
+constexpr std::u16string_view rings = u"/Windows/Rings";
+constexpr std::u16string_view settings = u"%app_path%/Settings.xml";
+
+class EndToEndTest : public testing::Test {
+protected:
+    EndToEndTest()
+    {
+        fs::copy(PELTORA_BIN_DIR, storage.layout().executable.parent_path(),
+                 fs::copy_options::recursive);
+        test::write_file(settings,
+                         R"(<Settings><Filelist CurrentFolder="\My Documents"/></Settings>)");
+        test::write_file(song, test::pcm_wav(test::sweep(90, 22'050)).bytes());
+    }
+
+    // ALSA's configuration is empty, so no sound card can be reached.
+    test::Process start(test::Process::Environment environment = {}) const
+    {
+        environment.insert({{"DISPLAY", display.name()},
+                            {"ALSA_CONFIG_PATH", "/dev/null"},
+                            {"PELTORA_ROOT", storage.layout().root},
+                            {"PELTORA_DEVICE", ""},
+                            {"PELTORA_SCREEN", ""},
+                            {"LC_ALL", "C.UTF-8"},
+                            {"XMODIFIERS", ""}});
+        return test::Process({storage.layout().executable}, environment);
+    }
+
+    void press(Names keys) const
+    {
+        keys.insert(keys.begin(), "key");
+        display.xdotool(keys);
+    }
+
+    // Select, Start, a twentieth of the song on, Finish, Assign. It leaves the name to be accepted.
+    void go_to_naming(const test::Process& program)
+    {
+        window = display.focus_window_of(program);
+        press({"End", "F1", "F1"});
+        ASSERT_TRUE(program.await_output("playback is silent")) << program.output();
+        press({"Right", "F1", "F1"});
+    }
+
+    // A twentieth of this song takes seconds to encode. The silence takes no room on the disk.
+    void go_to_long_conversion(const test::Process& program)
+    {
+        constexpr std::int64_t size = 600'000'000;
+        test::WavFile wav = test::pcm_wav(test::sweep(1, 22'050));
+        wav.claimed_data_size = size;
+        test::write_file(song, wav.bytes());
+        fs::resize_file(test::host_path(song), size);
+
+        ASSERT_NO_FATAL_FAILURE(go_to_naming(program));
+        press({"F1"});
+        ASSERT_TRUE(test::eventually(
+            [] { return fs::exists(test::host_path(rings)) && !test::names_in(rings).empty(); }));
+    }
+
+    static bool settings_name_the_song()
+    {
+        return test::read_text_file(settings).find("Song.wav") != std::string::npos;
+    }
+
+    test::TemporaryStorage storage;
+    test::VirtualDisplay display;
+    test::VirtualDisplay::WindowId window = 0;
+};
+
+TEST_F(EndToEndTest, TheLeftSoftKeyMakesAndAssignsARingTone)
+{
+    const struct {
+        std::string device;
+        std::u16string folder;
+    } cases[] = {{"pocket-pc", u"\\Windows\\Rings"}, {"smartphone", u"\\My Documents"}};
+
+    for (const auto& [device, folder] : cases) {
+        SCOPED_TRACE(device);
+        test::Process program = start({{"PELTORA_DEVICE", device}});
+        ASSERT_NO_FATAL_FAILURE(go_to_naming(program));
+        press({"F1"});
+        ASSERT_EQ(program.wait(), 0) << program.output();
+
+        EXPECT_EQ(
+            program.output(),
+            "Ring tones are saved in " + test::host_path(folder).string() +
+                "\npeltora: no sound device (No such file or directory); playback is silent\n");
+        ASSERT_EQ(test::assigned_ring_tone(), folder + u"/Song_001.mp3");
+        const test::Sound ring_tone =
+            test::sound_of_mp3(test::read_file(*test::assigned_ring_tone()));
+        const test::Stretch stretch = test::stretch_of_sweep(ring_tone);
+        EXPECT_GT(stretch.end - stretch.start, 2);
+        EXPECT_NEAR(ring_tone.peak(), 0.75, 0.15);
+        EXPECT_TRUE(settings_name_the_song());
+    }
+}
+
+TEST_F(EndToEndTest, ASecondStartBringsTheFirstToTheFrontAndEnds)
+{
+    test::Process first = start();
+    window = display.focus_window_of(first);
+    EXPECT_EQ(display.picture_of(window).bounds(), (RECT{0, 0, 480, 640}));
+    display.xdotool({"windowunmap", "--sync", std::to_string(window)});
+
+    test::Process second = start();
+    EXPECT_EQ(second.wait(), 0);
+    EXPECT_EQ(second.output(), "");
+    EXPECT_TRUE(test::eventually([&] { return display.windows() == std::vector{window}; }));
+
+    display.ask_to_close(window);
+    EXPECT_EQ(first.wait(), 0) << first.output();
+}
+
+TEST_F(EndToEndTest, ClosingTheWindowInADialogSavesTheSettingsAndEnds)
+{
+    test::Process program = start();
+    ASSERT_NO_FATAL_FAILURE(go_to_naming(program));
+
+    // The folder is made just before the dialog opens.
+    ASSERT_TRUE(test::eventually([] { return fs::exists(test::host_path(rings)); }));
+    display.ask_to_close(window);
+    EXPECT_EQ(program.wait(), 0) << program.output();
+    EXPECT_TRUE(settings_name_the_song());
+    EXPECT_EQ(test::names_in(rings), Names{});
+}
+
+TEST_F(EndToEndTest, ClosingTheWindowDuringAConversionSavesTheSettingsAndLeavesNoFile)
+{
+    test::Process program = start();
+    ASSERT_NO_FATAL_FAILURE(go_to_long_conversion(program));
+    display.ask_to_close(window);
+    EXPECT_EQ(program.wait(), 0) << program.output();
+    EXPECT_TRUE(settings_name_the_song());
+    EXPECT_EQ(test::names_in(rings), Names{});
+    EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
+}
+
+TEST_F(EndToEndTest, AfterAKillDuringAConversionNothingIsListedOrAssignedAndTheNextStartWorks)
+{
+    test::Process killed = start();
+    ASSERT_NO_FATAL_FAILURE(go_to_long_conversion(killed));
+    killed.send_signal(SIGKILL);
+    ASSERT_EQ(killed.wait(), 128 + SIGKILL);
+    EXPECT_TRUE(platform::list_folder(rings, u"*").empty());
+    EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
+
+    test::write_file(song, test::pcm_wav(test::sweep(90, 22'050)).bytes());
+    test::Process next = start();
+    ASSERT_NO_FATAL_FAILURE(go_to_naming(next));
+    press({"F1"});
+    EXPECT_EQ(next.wait(), 0) << next.output();
+    EXPECT_EQ(test::names_in(rings), Names{"Song_001.mp3"});
+}
+
+TEST_F(EndToEndTest, ASettingThatCannotBeUsedGivesOneLineAndExitStatus1)
+{
+    const std::pair<test::Process::Environment, std::string> cases[] = {
+        {{{"DISPLAY", ""}}, "cannot open the display"},
+        {{{"DISPLAY", "nonsense"}}, "cannot open the display"},
+        {{{"PELTORA_DEVICE", "watch\nphone"}}, "pocket-pc, pocket-pc-classic or smartphone"},
+        {{{"PELTORA_SCREEN", "480"}}, "WIDTHxHEIGHT"},
+        {{{"PELTORA_SCREEN", "480x"}}, "WIDTHxHEIGHT"},
+        {{{"PELTORA_SCREEN", "480x640x16"}}, "WIDTHxHEIGHT"},
+        {{{"PELTORA_SCREEN", "-480x640"}}, "WIDTHxHEIGHT"},
+        {{{"PELTORA_SCREEN", "10x10"}}, "WIDTHxHEIGHT"},
+        {{{"PELTORA_SCREEN", "480x99999999999"}}, "WIDTHxHEIGHT"},
+        {{{"PELTORA_ROOT", test::host_path(song)}}, "PELTORA_ROOT"},
+        {{{"PELTORA_ROOT", ""}, {"XDG_DATA_HOME", ""}, {"HOME", ""}}, "PELTORA_ROOT"},
+    };
+    for (const auto& [environment, explanation] : cases) {
+        test::Process program = start(environment);
+        EXPECT_EQ(program.wait(), 1);
+        const std::string output = program.output();
+        EXPECT_TRUE(output.starts_with("peltora: ")) << output;
+        EXPECT_NE(output.find(explanation), std::string::npos) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+} // namespace
+} // namespace desktop
