@@ -14,6 +14,7 @@ public:
               std::u16string_view product);
 
     void on_click(skinner::Control& sender, const skinner::ClickEvent& event) override;
+    void on_command(std::u16string_view name) override;
 
 private:
     AboutControls controls_;
