@@ -49,6 +49,9 @@ public:
 
     Control* find_control(std::u16string_view id) const;
 
+    // From the lowest to the topmost.
+    const std::vector<Control*>& children() const { return children_; }
+
     Point origin() const { return origin_; }
     Point size() const { return size_; }
     virtual void set_rect(Point origin, Point size);

@@ -1,0 +1,178 @@
+// Every form as the real skins and languages lay it out, on every kind of device and screen.
+
+#include "platform/unicode.h"
+#include "platform/windowing/system.h"
+#include "skinner/controls/control_button_base.h"
+#include "skinner/controls/control_frame.h"
+#include "skinner/controls/control_picture.h"
+#include "skinner/form/form.h"
+#include "tests/app/app_fixture.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using liba::Point;
+using skinner::Control;
+
+// Each is turned as well.
+constexpr SIZE screens[] = {{176, 220}, {240, 240}, {240, 320}, {480, 640}, {352, 416}, {360, 640}};
+
+// What the form's window shows where no control has painted.
+constexpr platform::Pixel magenta = 0xFF00FF;
+constexpr platform::Pixel cyan = 0x00FFFF;
+
+RECT area_of(const Control& control)
+{
+    const Point corner = control.form().window_position() + control.position();
+    return {corner.x, corner.y, corner.x + control.size().x, corner.y + control.size().y};
+}
+
+// A button that is only a soft key or the title is not drawn, and the pen misses it.
+bool is_drawn(const Control& control)
+{
+    const bool is_button = dynamic_cast<const skinner::ControlButtonBase*>(&control) &&
+                           !dynamic_cast<const skinner::ControlPicture*>(&control);
+    return control.is_visible() && !area_of(control).empty() &&
+           (!is_button || control.hit_test(control.position() + control.size() / 2));
+}
+
+// The controls of the form, with those of the panel in the panel's place.
+std::vector<Control*> drawn_controls(const skinner::Container& container)
+{
+    std::vector<Control*> drawn;
+    for (Control* const control : container.children()) {
+        if (!is_drawn(*control))
+            continue;
+        if (control->id().starts_with(u"panel"))
+            std::ranges::copy(drawn_controls(*control->child_container()), back_inserter(drawn));
+        else
+            drawn.push_back(control);
+    }
+    return drawn;
+}
+
+bool text_fits(const Control& control)
+{
+    std::vector<std::u16string> lines;
+    if (const auto* const frame = dynamic_cast<const skinner::ControlFrame*>(&control))
+        lines = frame->lines();
+    else if (const auto* const button = dynamic_cast<const skinner::ControlButtonBase*>(&control))
+        lines = {button->text()};
+
+    const Point room = control.size() - control.get_point(u"BorderMin") * 2;
+    int height = 0;
+    return std::ranges::all_of(lines, [&](const std::u16string& line) {
+        const Point extent = control.get_font(u"Normal").text_extent(line);
+        height += extent.y;
+        return extent.x <= room.x && height <= room.y;
+    });
+}
+
+// The two bands carry other controls, and the file list hides the position bar.
+bool may_lie_under(const Control& lower, const Control& upper)
+{
+    return (lower.id() == u"frmHeader" && upper.id() == u"picStep") ||
+           (lower.id() == u"frmPlayer" && upper.id() == u"pbPosition") ||
+           (lower.id() == u"pbPosition" && upper.id() == u"lstFiles");
+}
+
+void expect_tidy_layout()
+{
+    const std::vector<Control*> controls = drawn_controls(*skinner::Form::forms().back());
+    EXPECT_GE(controls.size(), 2u);
+    for (auto lower = controls.begin(); lower != controls.end(); ++lower) {
+        SCOPED_TRACE(platform::to_utf8((*lower)->id()));
+        const RECT area = area_of(**lower);
+        EXPECT_TRUE(platform::intersection(area, platform::work_area()) == area);
+        EXPECT_TRUE(text_fits(**lower));
+        for (auto upper = lower + 1; upper != controls.end(); ++upper) {
+            EXPECT_TRUE(platform::intersection(area, area_of(**upper)).empty() ||
+                        may_lie_under(**lower, **upper))
+                << "under " << platform::to_utf8((*upper)->id());
+        }
+    }
+}
+
+class AppearanceTest : public testing::TestWithParam<std::tuple<DeviceKind, SIZE>> {
+protected:
+    AppearanceTest()
+    {
+        write_file(u"/Song.wav", build_audio_file(AudioFormat::Pcm, sweep(3, 8000)));
+    }
+
+    void look_at(std::u16string_view view)
+    {
+        ASSERT_EQ(user.view(), view);
+        for (const char* const way : {" turned", " upright"}) {
+            SCOPED_TRACE(platform::to_utf8(view) + way);
+            device.turn_screen();
+            EXPECT_EQ(device.title(), u"Peltora");
+            EXPECT_TRUE(std::ranges::none_of(device.screen().pixels(), [](platform::Pixel pixel) {
+                return (pixel & 0xFFFFFF) == magenta || (pixel & 0xFFFFFF) == cyan;
+            }));
+            expect_tidy_layout();
+        }
+    }
+
+    // Ends at the file list again.
+    void look_at_every_form()
+    {
+        look_at(u"panelFile");
+        user.choose_from_menu(u"Menu_About");
+        look_at(u"About");
+        user.press(u"btnOk");
+
+        user.open(u"Song.wav");
+        look_at(u"panelStart");
+        user.press(u"btnStart");
+        look_at(u"panelFinish");
+        device.advance(1500ms);
+        user.press(u"btnFinish");
+        look_at(u"panelSave");
+
+        user.press(u"btnAssign");
+        look_at(u"FormSave");
+        device.type(u"?");
+        user.press(u"btnOk");
+        look_at(u"FormReport");
+        user.press(u"btnOk");
+
+        user.press(u"btnSave");
+        look_at(u"FormSave");
+        user.press(u"btnOk");
+        look_at(u"FormConverting");
+        user.press(u"btnCancel");
+        user.press_bar_button(user.text(u"Cancel"));
+    }
+
+    User user{std::get<DeviceKind>(GetParam()), std::get<SIZE>(GetParam())};
+    Device& device = user.device();
+};
+
+std::string name_of_case(const testing::TestParamInfo<AppearanceTest::ParamType>& info)
+{
+    const auto [kind, screen] = info.param;
+    return name_of(kind) + '_' + std::to_string(screen.cx) + 'x' + std::to_string(screen.cy);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AppearanceTest,
+                         testing::Combine(testing::ValuesIn(all_device_kinds),
+                                          testing::ValuesIn(screens)),
+                         name_of_case);
+
+TEST_P(AppearanceTest, NothingIsUnpaintedClippedOrOverlappedInEitherLanguage)
+{
+    user.start_program();
+    look_at_every_form();
+
+    SCOPED_TRACE("in English");
+    user.choose_language(u"English");
+    look_at_every_form();
+}
+
+} // namespace
+} // namespace test
