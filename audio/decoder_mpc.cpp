@@ -10,22 +10,6 @@ namespace audio {
 
 namespace {
 
-os::File& file_of(mpc_reader* reader)
-{
-    return *static_cast<os::File*>(reader->data);
-}
-
-mpc_reader callbacks_over(os::File& file)
-{
-    return {
-        .read = [](mpc_reader* r, void* buffer, int size) { return file_of(r).read(buffer, size); },
-        .seek = [](mpc_reader* r, int at) -> mpc_bool_t { return file_of(r).set_position(at); },
-        .tell = [](mpc_reader* r) { return file_of(r).position(); },
-        .get_size = [](mpc_reader* r) { return file_of(r).size(); },
-        .canseek = [](mpc_reader*) -> mpc_bool_t { return true; },
-        .data = &file};
-}
-
 // The library's full scale is 1.0.
 std::int16_t to_16_bits(float sample)
 {
@@ -35,9 +19,8 @@ std::int16_t to_16_bits(float sample)
 } // namespace
 
 DecoderMPC::DecoderMPC(std::u16string_view path)
-    : file_(path, os::OpenMode::Read)
-    , callbacks_(callbacks_over(file_))
-    , demuxer_(file_.has_errors() ? nullptr : mpc_demux_init(&callbacks_), mpc_demux_exit)
+    : source_(path)
+    , demuxer_(source_.open_demuxer(), mpc_demux_exit)
 {
     if (!demuxer_)
         return;
@@ -48,7 +31,7 @@ DecoderMPC::DecoderMPC(std::u16string_view path)
 PCMData DecoderMPC::read(int frames)
 {
     const liba::ScopedLock lock(mutex_);
-    if (pending_.data.empty() && !is_end()) {
+    if (pending_.data.empty() && !is_lost_ && !is_end()) {
         pending_ = decode_frame();
         position_ += std::min(pending_.frame_count(), length_ - position_);
     }
@@ -73,7 +56,7 @@ void DecoderMPC::seek(int units)
         return;
     position_ = std::clamp(units, 0, length_);
     pending_ = {};
-    mpc_demux_seek_sample(demuxer_.get(), position_);
+    is_lost_ = !source_.seek(*demuxer_, position_);
 }
 
 PCMData DecoderMPC::decode_frame()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/decoding_reader.h"
-#include "base/file.h"
+#include "audio/mpc_source.h"
 #include "base/mutex.h"
 
 #include <mpc/mpcdec.h>
@@ -31,14 +31,14 @@ public:
 private:
     PCMData decode_frame();
 
-    os::File file_;
-    mpc_reader callbacks_;
+    MPCSource source_;
     mpc_streaminfo info_{};
     int length_ = 0;
 
     mutable liba::Mutex mutex_;
     std::unique_ptr<mpc_demux, void (*)(mpc_demux*)> demuxer_;
     int position_ = 0;
+    bool is_lost_ = false; // the last seek did not find its target
     PCMData pending_;
 };
 

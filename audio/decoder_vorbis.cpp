@@ -50,6 +50,19 @@ int to_count(ogg_int64_t answer)
     return std::max(saturate(static_cast<double>(answer)), 0);
 }
 
+// The library notices bad code books only when it first decodes, and crashes on them the next time.
+bool has_sound_code_books(OggVorbis_File& stream)
+{
+    for (int link = 0; link < ov_streams(&stream); ++link) {
+        vorbis_dsp_state trial{};
+        const bool is_sound = vorbis_synthesis_init(&trial, ov_info(&stream, link)) == 0;
+        vorbis_dsp_clear(&trial);
+        if (!is_sound)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DecoderVorbis::DecoderVorbis(std::u16string_view path)
@@ -61,6 +74,12 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path)
         stream_.reset();
         return;
     }
+    if (!has_sound_code_books(*stream_)) {
+        ov_clear(stream_.get());
+        stream_.reset();
+        return;
+    }
+
     const vorbis_info& info = *ov_info(stream_.get(), no_link);
     channels_ = info.channels;
     sample_rate_ = to_count(info.rate);

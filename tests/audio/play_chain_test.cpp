@@ -103,6 +103,19 @@ TEST_P(PlayChainTest, OneThreadMaySeekAndAskWhileAnotherPulls)
     player.join();
 }
 
+TEST_P(PlayChainTest, ASeekIntoWhatATruncatedFileHasLostFindsNothing)
+{
+    test::Bytes file = test::read_file(u"/music/song.txt");
+    file.resize(file.size() * 2 / 3);
+    test::write_file(u"/truncated", file);
+    const auto truncated = create_play_chain(u"/truncated");
+
+    truncated->file_reader().seek_time(3.9);
+    EXPECT_TRUE(truncated->pcm_provider().read(100).data.empty());
+    truncated->file_reader().seek_time(0.5);
+    EXPECT_NEAR(test::sweep_time_at(pull_all(truncated->pcm_provider()), 0.1), 0.6, 0.1);
+}
+
 TEST(CreatePlayChainTest, GivesNothingForAFileThatIsNotAudio)
 {
     const test::TemporaryStorage storage;
