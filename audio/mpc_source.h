@@ -8,10 +8,12 @@
 #include <csetjmp>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace audio {
 
-// A file as libmpcdec reads it.
+// A file as libmpcdec reads it. The library trusts a file's seek table and crashes on a damaged
+// one, so the table is hidden from it; it then makes its own as it goes.
 class MPCSource : liba::Nocopy {
 public:
     explicit MPCSource(std::u16string_view path);
@@ -29,6 +31,7 @@ private:
     int read(void* buffer, int size);
 
     os::File file_;
+    const std::vector<int> hidden_packets_; // by their offsets
     mpc_reader callbacks_;
 
     // Only during a seek.

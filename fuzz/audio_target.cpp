@@ -100,9 +100,12 @@ std::vector<test::Bytes> seeds()
     files.push_back(test::build_audio_file(test::AudioFormat::Vorbis, test::sweep(1, 8000)));
     files.push_back(test::build_audio_file(test::AudioFormat::Musepack, test::sweep(2, 32000)));
 
-    test::ByteWriter tagged;
-    tagged.bytes(test::encode_mp3(mono, 16)).text("TAGTitle").zeros(120);
-    files.push_back(tagged.result());
+    for (const auto format : {test::AudioFormat::Musepack, test::AudioFormat::Mp3}) {
+        test::ByteWriter tagged;
+        tagged.text("ID3").bytes({4, 0, 0, 0, 0, 0, 5}).zeros(5);
+        tagged.bytes(test::build_sweep_file(format, 0.05)).text("TAGTitle").zeros(120);
+        files.push_back(tagged.result());
+    }
     return files;
 }
 
