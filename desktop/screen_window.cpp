@@ -10,6 +10,7 @@
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <utility>
 
 namespace desktop {
@@ -30,6 +31,22 @@ std::vector<uchar> bytes_of(const platform::Bitmap& bitmap, const RECT& area)
         }
     }
     return bytes;
+}
+
+// Returns the rows of `area` that were different. The position bar is repainted a hundred times a
+// second, and seldom moves by a whole pixel.
+RECT copy_changes(const platform::Bitmap& source, platform::Bitmap& target, const RECT& area)
+{
+    RECT changed;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto from = source.row(y).subspan(area.left, area.width());
+        const auto to = target.row(y).subspan(area.left, area.width());
+        if (!std::equal(from.begin(), from.end(), to.begin())) {
+            std::ranges::copy(from, to.begin());
+            changed = platform::bounding_box(changed, {area.left, y, area.right, y + 1});
+        }
+    }
+    return changed;
 }
 
 void set_icon(Fl_Window& window)
@@ -66,20 +83,23 @@ ScreenWindow::ScreenWindow()
     callback([](Fl_Widget*, void*) { platform::close_program(); });
 }
 
-void ScreenWindow::update(const platform::Bitmap& screen, const RECT& changed)
+void ScreenWindow::update(const platform::Bitmap& screen, const RECT& repainted)
 {
-    if (screen.width() != w() || screen.height() != h()) {
+    if (screen.bounds() != picture_.bounds()) {
+        picture_ = screen;
+        changed_areas_.clear();
         size_range(screen.width(), screen.height(), screen.width(), screen.height());
         size(screen.width(), screen.height());
+        redraw();
     }
-    screen_ = &screen;
     if (!shown()) {
         set_icon(*this);
         show();
     }
 
     // A window that is out of sight is drawn whole when it comes back.
-    if (visible()) {
+    const RECT changed = copy_changes(screen, picture_, repainted);
+    if (!changed.empty() && visible()) {
         changed_areas_.push_back(changed);
         damage(FL_DAMAGE_USER1, changed.left, changed.top, changed.width(), changed.height());
     }
@@ -88,15 +108,9 @@ void ScreenWindow::update(const platform::Bitmap& screen, const RECT& changed)
 void ScreenWindow::draw()
 {
     if (damage() != FL_DAMAGE_USER1)
-        changed_areas_ = {screen_->bounds()};
-    for (const RECT& area : std::exchange(changed_areas_, {}))
-        draw_area(platform::intersection(area, screen_->bounds()));
-}
-
-void ScreenWindow::draw_area(const RECT& area) const
-{
-    if (!area.empty()) {
-        fl_draw_image(bytes_of(*screen_, area).data(), area.left, area.top, area.width(),
+        changed_areas_ = {picture_.bounds()};
+    for (const RECT& area : std::exchange(changed_areas_, {})) {
+        fl_draw_image(bytes_of(picture_, area).data(), area.left, area.top, area.width(),
                       area.height(), bytes_per_pixel);
     }
 }

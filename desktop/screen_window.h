@@ -16,18 +16,17 @@ class ScreenWindow final : public Fl_Window {
 public:
     ScreenWindow();
 
-    // Takes the screen's size, and opens the window the first time. The bitmap is borrowed.
-    void update(const platform::Bitmap& screen, const RECT& changed);
+    // Takes the screen's size, and opens the window the first time.
+    void update(const platform::Bitmap& screen, const RECT& repainted);
 
 private:
     void draw() override;
-    void draw_area(const RECT& area) const;
 
     int handle(int event) override;
     void on_button_down();
     void on_wheel();
 
-    const platform::Bitmap* screen_ = nullptr;
+    platform::Bitmap picture_;
     std::vector<RECT> changed_areas_;
     Keyboard keyboard_;
 };
