@@ -72,31 +72,26 @@ File::File(int descriptor)
 {
 }
 
-File::~File()
-{
-    close(descriptor_);
-}
-
 std::size_t File::read(std::span<std::byte> buffer)
 {
-    return transfer(pread, descriptor_, buffer, position_);
+    return transfer(pread, descriptor_.get(), buffer, position_);
 }
 
 std::size_t File::write(std::span<const std::byte> bytes)
 {
     const std::size_t admitted = faults::admit_write(bytes.size()).value_or(0);
-    return transfer(pwrite, descriptor_, bytes.first(admitted), position_);
+    return transfer(pwrite, descriptor_.get(), bytes.first(admitted), position_);
 }
 
 bool File::flush()
 {
-    return fdatasync(descriptor_) == 0;
+    return fdatasync(descriptor_.get()) == 0;
 }
 
 std::int64_t File::size() const
 {
     struct stat status {};
-    return fstat(descriptor_, &status) == 0 ? status.st_size : 0;
+    return fstat(descriptor_.get(), &status) == 0 ? status.st_size : 0;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/descriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,10 +23,6 @@ public:
     // Null when the path names no regular file that can be opened this way.
     static std::unique_ptr<File> open(std::u16string_view path, Access access);
 
-    ~File();
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-
     // Both give the number of bytes moved.
     std::size_t read(std::span<std::byte> buffer);
     std::size_t write(std::span<const std::byte> bytes);
@@ -39,7 +37,7 @@ public:
 private:
     explicit File(int descriptor);
 
-    int descriptor_;
+    Descriptor descriptor_;
     std::int64_t position_ = 0;
 };
 
