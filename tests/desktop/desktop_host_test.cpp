@@ -39,6 +39,8 @@ TEST_F(DesktopHostTest, TheMouseIsThePenAndTheWindowShowsWhatItDraws)
     EXPECT_TRUE(eventually_shows({50, 100}, 0xC86432));
     EXPECT_TRUE(eventually_shows({51, 100}, 0x0A141E));
 
+    display.xdotool({"mousemove", "--window", window_id, "9", "90", "click", "1"});
+    EXPECT_TRUE(program.await_output("tap 9 90\n"));
     display.xdotool({"mousemove", "--window", window_id, "70", "120", "mousedown", "1"});
     EXPECT_TRUE(program.await_output("hold 70 120\n"));
     display.xdotool({"mouseup", "1"});
