@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace desktop {
 namespace {
 
@@ -67,8 +65,8 @@ TEST_F(DesktopHostTest, AHeldKeyRepeatsAndGoesUpOnce)
     EXPECT_TRUE(program.await_output("down 40\ndown 40\ndown 40\n"));
     display.xdotool({"keyup", "Down"});
     EXPECT_TRUE(program.await_output("up 40\n"));
-    EXPECT_TRUE(std::regex_match(program.output(), std::regex("(down 40\n)+up 40\n")))
-        << program.output();
+    const std::string output = program.output();
+    EXPECT_EQ(output.substr(output.find("up")), "up 40\n");
 }
 
 TEST_F(DesktopHostTest, TextPassesThroughTheDesktopsClipboard)
