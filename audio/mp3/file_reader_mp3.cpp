@@ -15,6 +15,9 @@ namespace {
 // defines, announces frames that leave no room for them in the window.
 constexpr int max_frame_bytes = FileReaderMP3::window_size - 8;
 
+// Two seconds of the shortest frames, which is more than the player reads ahead.
+constexpr std::size_t frames_remembered = 256;
+
 } // namespace
 
 FileReaderMP3::FileReaderMP3(std::u16string_view path)
@@ -46,6 +49,10 @@ MP3Data FileReaderMP3::read(int)
     std::copy_n(unread().begin(), std::min(valid_ - read_index_, window_size),
                 window.writable_data());
     read_index_ += header->frame_bytes;
+
+    recent_frame_bytes_.push_front(header->frame_bytes);
+    if (recent_frame_bytes_.size() > frames_remembered)
+        recent_frame_bytes_.pop_back();
     return {window, header->frame_bytes, std::exchange(follows_seek_, false)};
 }
 
@@ -61,7 +68,15 @@ double FileReaderMP3::units_to_time(int units) const
 
 int FileReaderMP3::frames_to_units(int frames) const
 {
-    return saturate(std::round(quotient_or_zero(bitrate() / 8.0 * frames, sample_rate())));
+    const liba::ScopedLock lock(mutex_);
+    double bytes = 0;
+    for (const int frame_bytes : recent_frame_bytes_) {
+        const int covered = std::min(frames, first_.samples_per_frame);
+        bytes += static_cast<double>(frame_bytes) * covered / first_.samples_per_frame;
+        frames -= covered;
+    }
+    bytes += quotient_or_zero(bitrate() / 8.0 * frames, sample_rate());
+    return saturate(std::round(bytes));
 }
 
 int FileReaderMP3::position() const

@@ -8,6 +8,7 @@
 #include "base/mutex.h"
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,7 +37,10 @@ public:
     int bitrate() const override { return first_.bitrate_kbps * 1000; }
     int time_to_units(double seconds) const override;
     double units_to_time(int units) const override;
+
+    // Counts back through the frames read last, whose sizes differ when the bit rate varies.
     int frames_to_units(int frames) const override;
+
     int length() const override { return length_; }
     int position() const override;
 
@@ -63,6 +67,7 @@ private:
     int valid_ = 0;
     int read_index_ = 0;
     bool follows_seek_ = false;
+    std::deque<int> recent_frame_bytes_; // the latest first
 };
 
 } // namespace audio

@@ -173,5 +173,16 @@ TEST_F(Mp3ReadingTest, TheLastTagNamesTheChain)
     EXPECT_FALSE(read_id3v1(written(file.text("TAG").zeros(124).result())));
 }
 
+TEST_F(Mp3ReadingTest, WhatIsHeardIsFoundInAFileWhoseBitRateVaries)
+{
+    const test::Sound second = test::sweep(1, 44'100);
+    const Bytes lean = test::encode_mp3(second, 64);
+    const Bytes rich = test::encode_mp3(second, 256);
+    const auto chain = create_play_chain(written(ByteWriter().bytes(lean).bytes(rich).result()));
+    pull_all(chain->pcm_provider());
+
+    EXPECT_EQ(chain->audible_position(test::sound_of_mp3(rich).frames()), std::ssize(lean));
+}
+
 } // namespace
 } // namespace audio
