@@ -5,6 +5,7 @@
 #include "skinner/draw/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skinner {
 
@@ -19,6 +20,14 @@ void ControlFrame::refresh_skin()
 {
     Control::refresh_skin();
     read_properties();
+    awaits_layout_ = true;
+}
+
+void ControlFrame::set_rect(Point position, Point size)
+{
+    Control::set_rect(position, size);
+    if (std::exchange(awaits_layout_, false))
+        break_lines(text_);
 }
 
 void ControlFrame::read_properties()

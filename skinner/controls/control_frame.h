@@ -19,8 +19,7 @@ public:
     const std::u16string& text() const { return text_; }
     void set_text(std::u16string_view text);
 
-    // The text as it was broken for the width that the frame had when the text or the skin last
-    // changed.
+    // The text is broken when it or the skin changes, and not when the frame is merely resized.
     const std::vector<std::u16string>& lines() const { return lines_; }
 
     // How far the text keeps from the near and the far edges.
@@ -29,6 +28,7 @@ public:
 
     void paint(Canvas& canvas, Point dirty_origin, Point dirty_size) override;
     bool hit_test(Point /*point*/) const override { return false; }
+    void set_rect(Point position, Point size) override;
     Point preferred_size() const override;
     void refresh_skin() override;
 
@@ -57,6 +57,9 @@ private:
     bool wrap_ = false;
     bool auto_size_ = false;
     bool ellipsis_ = false;
+
+    // The width that goes with a new skin comes only with the layout that follows the refresh.
+    bool awaits_layout_ = false;
 };
 
 } // namespace skinner

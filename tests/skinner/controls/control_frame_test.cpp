@@ -73,6 +73,23 @@ TEST_F(ControlFrameTest, WrapsWithinItsBordersOnlyWhenAsked)
     EXPECT_EQ(with_room(extent(u"HH HH").x - 1), (Lines{u"HH", u"HH", u"H"}));
 }
 
+TEST_F(ControlFrameTest, ATurnOfTheScreenWrapsTheTextForItsNewWidth)
+{
+    const std::u16string word(220 / extent(u"H").x, u'H');
+    fixture.change_skin(plain_skin(
+        R"(control frame { Size = 220,90; AnchorX = "BOTH_SIDE"; Normal = body; Wrap = 1 })"));
+    frame.set_text(word + u" HH");
+    fixture.run();
+
+    fixture.device.turn_screen();
+    EXPECT_EQ(frame.lines(), Lines{frame.text()});
+    fixture.device.turn_screen();
+    EXPECT_EQ(frame.lines(), (Lines{word, u"HH"}));
+
+    frame.set_rect({}, {300, 90});
+    EXPECT_EQ(frame.lines(), (Lines{word, u"HH"}));
+}
+
 TEST_F(ControlFrameTest, AlignsOneLineOrSeveralWithinItsBorders)
 {
     for (const int lines : {1, 2}) {
