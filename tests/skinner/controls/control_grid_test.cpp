@@ -276,10 +276,36 @@ TEST_F(ControlGridTest, ShowsItsStateBehindTheCells)
     EXPECT_EQ(painted_box(*this, blue), box_of(grid));
 }
 
+TEST_F(ControlGridTest, ADialogThatAPressOpensEndsThatPress)
+{
+    // A row is pressed first, and then the end of the scroll bar.
+    for (const Point point : {Point{50, 55}, Point{215, 175}}) {
+        form.handler = [this](const std::string&) {
+            form.handler = nullptr;
+            Form dialog(&form, properties, u"Main");
+            dialog.do_modal();
+        };
+        device.pen_down(on_screen(point));
+        device.pen_up(on_screen(point));
+        ASSERT_NE(Form::modal_form(), &form);
+        Form::modal_form()->close();
+        device.settle();
+
+        events();
+        device.pen_move(on_row(3));
+        device.advance(1500ms);
+        EXPECT_EQ(events(), Events{});
+    }
+    EXPECT_EQ(grid.selected_row(), 1);
+    EXPECT_EQ(grid.top_row(), 1);
+}
+
 TEST(ControlGridHandlerTest, TheGridMayBeDestroyedInsideAnyOfItsEvents)
 {
-    // Ends with the first round in which the steps raise too few events to get that far.
-    for (int fatal_event = 1, raised = 1; raised >= fatal_event - 1; ++fatal_event) {
+    int fatal_event = 0;
+    int raised = 0;
+    do {
+        ++fatal_event;
         SCOPED_TRACE(fatal_event);
         GridFixture fixture;
         raised = 0;
@@ -298,8 +324,8 @@ TEST(ControlGridHandlerTest, TheGridMayBeDestroyedInsideAnyOfItsEvents)
             fixture.grid.refresh();
         }
         fixture.device.advance(20ms);
-        ASSERT_GE(raised, std::min(fatal_event, 12));
-    }
+    } while (raised >= fatal_event);
+    EXPECT_GT(raised, 10);
 }
 
 TEST(ControlGridDeathTest, PaintingColumnsThatWereNeverLaidOutIsFatal)

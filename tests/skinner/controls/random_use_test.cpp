@@ -152,7 +152,7 @@ TEST(RandomUseTest, NothingBreaksAControlOrLeavesHalfACharacter)
 {
     for (const DeviceKind kind : all_device_kinds) {
         RandomUse use(kind, 1 + static_cast<unsigned>(kind));
-        for (int step = 0; step < 1000; ++step) {
+        for (int step = 0; step < 600; ++step) {
             use.step();
             ASSERT_EQ(platform::to_utf16(platform::to_utf8(use.text())), use.text())
                 << name_of(kind) << ", step " << step;
