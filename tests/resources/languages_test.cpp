@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -11,27 +12,33 @@ namespace fs = std::filesystem;
 
 using Keys = std::multiset<std::string>;
 
+// Each key with the first word of its text.
+using Entries = std::multimap<std::string, std::string>;
+
 const fs::path sources = PELTORA_SOURCE_DIR;
 const fs::path program_folder = PELTORA_BIN_DIR;
 
-// The first group of every match in the file.
-Keys matches_in(const fs::path& file, const char* pattern)
+// A key without a text is left out: it would swallow the line after it.
+Entries entries_of(const std::string& language)
 {
-    const std::regex expression(pattern);
-    std::ifstream stream(file);
-    Keys found;
-    for (std::string line; std::getline(stream, line);) {
-        for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end;
-             ++match)
-            found.insert(match->str(1));
+    std::ifstream file(program_folder / (language + ".lng"));
+    Entries entries;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        std::string key;
+        std::string text;
+        if (words >> key >> text && !key.starts_with("//"))
+            entries.emplace(key, text);
     }
-    return found;
+    return entries;
 }
 
-// A key without a text is left out: it would swallow the line after it.
 Keys keys_of(const std::string& language)
 {
-    return matches_in(program_folder / (language + ".lng"), R"(^([^/ ]\S*) +\S)");
+    Keys keys;
+    for (const auto& [key, text] : entries_of(language))
+        keys.insert(key);
+    return keys;
 }
 
 TEST(LanguagesTest, BothHoldTheSameKeysOnceEach)
@@ -49,20 +56,25 @@ TEST(LanguagesTest, TheyTranslateWhatTheSkinsShowAndNothingElseInThem)
     const Keys keys = keys_of("English");
     int shown_count = 0;
     for (const fs::path& source : fs::directory_iterator(sources / "resources/skins")) {
-        const Keys shown = matches_in(source, R"re([Tt]ext = "(?!Peltora")([^"]*)")re");
-        for (const std::string& text : matches_in(source, R"re("([^"]*)")re"))
-            EXPECT_EQ(keys.contains(text), shown.contains(text)) << text;
-        shown_count += static_cast<int>(shown.size());
+        std::ifstream file(source);
+        std::string before;
+        std::string text;
+        while (std::getline(file, before, '"') && std::getline(file, text, '"')) {
+            const bool is_shown = before.ends_with("Text = ") || before.ends_with("_text = ");
+            EXPECT_EQ(keys.contains(text), is_shown && text != "Peltora") << text;
+            shown_count += is_shown ? 1 : 0;
+        }
     }
     EXPECT_GT(shown_count, 0);
 }
 
 TEST(LanguagesTest, EachNamesAHelpPageThatIsInstalled)
 {
-    for (const char* const file : {"Chinese.lng", "English.lng"}) {
-        const Keys pages = matches_in(program_folder / file, R"(^Help_link +(\S+))");
-        ASSERT_EQ(pages.size(), 1u);
-        EXPECT_TRUE(fs::is_regular_file(program_folder / *pages.begin())) << file;
+    for (const char* const language : {"Chinese", "English"}) {
+        const Entries entries = entries_of(language);
+        const auto link = entries.find("Help_link");
+        ASSERT_NE(link, entries.end());
+        EXPECT_TRUE(fs::is_regular_file(program_folder / link->second)) << language;
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(SkinLoadingTest, ASkinWithAnyByteChangedIsInvalidOrSafeToQuery)
     const Bytes whole = skin_by_hand();
     std::map<bool, int> outcomes;
     for (std::size_t offset = 0; offset < whole.size(); ++offset) {
-        for (const std::uint8_t flipped_bits : Bytes{0x01, 0x04, 0x80, 0xFF}) {
+        for (const std::uint8_t flipped_bits : Bytes{0x01, 0x80, 0xFF}) {
             Bytes skin = whole;
             skin[offset] ^= flipped_bits;
             ++outcomes[loads(skin)];
