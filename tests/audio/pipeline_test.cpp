@@ -56,15 +56,26 @@ TEST_F(PipelineTest, ADecoderHandsOutOneBatchAtATimeAndPassesOverBadBlocks)
     EXPECT_TRUE(decoder.read(9).data.empty());
 }
 
-TEST_F(PipelineTest, AChainWorksPushedAndPulled)
+// A chain is driven in one direction at a time, as the stages' locks require, so the two
+// directions are tried on two chains.
+TEST_F(PipelineTest, AChainCanBePulled)
 {
     FirstFrame processor;
     connect(decoder, &processor);
-    const Recorder recorder(processor);
 
     source.blocks = {{1, 2, 3}};
     EXPECT_EQ(bytes_of(processor.read(2).data), test::Bytes{1});
+    EXPECT_EQ(decoder.pending_frames(), 1);
+}
 
+TEST_F(PipelineTest, AChainCanBePushedAndLeavesWhatWaitsForAReadAlone)
+{
+    source.blocks = {{1, 2, 3}};
+    EXPECT_EQ(bytes_of(decoder.read(2).data), (test::Bytes{1, 2}));
+
+    FirstFrame processor;
+    connect(decoder, &processor);
+    const Recorder recorder(processor);
     source.push({buffer_of({7, 8})});
     source.push({buffer_of({0})});
     ASSERT_EQ(recorder.sizes(), (std::vector{1, 0}));
