@@ -10,7 +10,8 @@
 
 namespace os {
 
-// This device's clipboard holds only the last of these.
+// The formats in the order of their indexes on the device. Only UnicodeText reaches this device's
+// clipboard: the others have no data and take none.
 enum class ClipboardFormat { Dib, Riff, Text, UnicodeText };
 
 class ClipboardReader : liba::Nocopy {

@@ -38,6 +38,7 @@ public:
     bool flush();
 
 private:
+    // How many of `count` bytes may move: none after an error, and none past the last position.
     int transferable(int count) const;
 
     std::unique_ptr<platform::File> file_;
