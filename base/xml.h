@@ -24,6 +24,8 @@ bool xml_save_file(const XmlNode& document, std::u16string_view path);
 
 // The first child of exactly that name.
 XmlNode xml_find_child(const XmlNode& node, std::u16string_view name);
+
+// Appends an element as the last child. A document takes one only, its root.
 XmlNode xml_append_child(const XmlNode& parent, std::u16string_view name);
 
 void xml_set_attribute(const XmlNode& element, std::u16string_view name, std::u16string_view value);

@@ -22,6 +22,7 @@ TEST_F(XmlTest, AttributesSurviveASaveAndALoad)
     xml_set_attribute(first, u"Name", u"replaced");
     xml_set_attribute(first, u"Name", awkward);
     xml_set_attribute(xml_append_child(root, u"Item"), u"Name", u"second");
+    EXPECT_EQ(xml_append_child(document, u"Other"), nullptr);
     EXPECT_FALSE(xml_save_file(root, path));
     ASSERT_TRUE(xml_save_file(document, path));
 
@@ -36,10 +37,13 @@ TEST_F(XmlTest, AttributesSurviveASaveAndALoad)
 TEST_F(XmlTest, ABadFileGivesAnEmptyNodeThatEveryFunctionAccepts)
 {
     EXPECT_EQ(xml_load_file(path), nullptr);
-    for (const char* text : {"", "plain words", "<Root><Item Name=\"a", "<Root></Other>"}) {
+    for (const char* text : {"", "plain words", "<Root><Item Name=\"a", "<Root></Other>",
+                             "<Root/> words", "<![CDATA[x]]><Root/>", "<Root/><Root/>"}) {
         test::write_file(path, text);
         EXPECT_EQ(xml_load_file(path), nullptr) << text;
     }
+    test::write_file(path, "<?xml version=\"1.0\"?>\n<!-- mine -->\n<Root/>\n");
+    EXPECT_NE(xml_find_child(xml_load_file(path), u"Root"), nullptr);
 
     std::u16string value;
     xml_set_attribute(nullptr, u"Name", u"a");
