@@ -1,17 +1,11 @@
 #pragma once
 
-#include "base/stream.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace liba {
-
-// The rest of a stream as text: UTF-16LE behind a byte-order mark, otherwise 8-bit. Empty when it
-// cannot be read whole.
-std::u16string read_text(StreamReader& stream);
 
 // A language file as a table from key to text. An entry is a key, white space, and a text that runs
 // to the end of its line; after a key that ends in "=" the text begins at once. A key that begins

@@ -3,7 +3,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "base/registry.h"
-#include "base/string_translator.h"
+#include "base/text_reader.h"
 #include "platform/storage/registry.h"
 #include "platform/unicode.h"
 
