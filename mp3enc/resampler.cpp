@@ -17,16 +17,20 @@ float resample_ratio(int in_sample_rate, int out_sample_rate)
 }
 
 // The tap at `position`, from 0 to `order`, of a lowpass whose `cutoff` is 1 at half the rate.
-float blackman_tap(double position, double cutoff, int order)
+// Every value that it keeps on the way is a float, as the filters are.
+float blackman_tap(float position, float cutoff, int order)
 {
     using std::numbers::pi;
-    const double x = std::clamp(position / order, 0.0, 1.0);
-    const double from_centre = order * (x - 0.5);
-    if (std::abs(from_centre) < 1e-9)
-        return static_cast<float>(cutoff);
+    const auto angle = static_cast<float>(pi * cutoff);
+    const float x = std::clamp(position / static_cast<float>(order), 0.0F, 1.0F);
+    const float from_centre = x - 0.5F;
+    if (std::abs(from_centre) < 1e-9F)
+        return static_cast<float>(angle / pi);
 
-    const double window = 0.42 - 0.5 * std::cos(2 * pi * x) + 0.08 * std::cos(4 * pi * x);
-    return static_cast<float>(window * std::sin(pi * cutoff * from_centre) / (pi * from_centre));
+    const auto window =
+        static_cast<float>(0.42 - 0.5 * std::cos(pi * (2 * x)) + 0.08 * std::cos(pi * (4 * x)));
+    const float phase = static_cast<float>(order) * from_centre * angle;
+    return static_cast<float>(window * std::sin(phase) / (pi * order * from_centre));
 }
 
 } // namespace
