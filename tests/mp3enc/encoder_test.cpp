@@ -46,7 +46,7 @@ std::span<const double> without_delay(const Signal& decoded)
     return std::span(decoded).subspan(test::mp3_delay);
 }
 
-std::map<std::string, Signal> hard_signals()
+std::map<std::string, Signal> hard_signals(int block_size)
 {
     constexpr int length = 8 * max_frame_size;
     Signal square(length);
@@ -56,7 +56,7 @@ std::map<std::string, Signal> hard_signals()
         impulses[i] = i % 1500 == 0 ? 1 : 0;
     }
     return {{"silence", Signal(length)},
-            {"one block", test::noise(1, 576)},
+            {"one block", test::noise(1, block_size)},
             {"noise", test::noise(1, length)},
             {"faint noise", test::noise(1.0 / 32768, length)},
             {"square wave", square},
@@ -66,7 +66,8 @@ std::map<std::string, Signal> hard_signals()
 
 void expect_valid_streams(Format format, int channels)
 {
-    for (const auto& [name, left] : hard_signals()) {
+    const int block_size = frame_size(create(format.sample_rate, channels, format.kbps).get());
+    for (const auto& [name, left] : hard_signals(block_size)) {
         SCOPED_TRACE(testing::Message() << name << ", " << format.sample_rate << " Hz, "
                                         << format.kbps << " kbit/s, channels: " << channels);
         const Signal right = channels == 2 ? Signal(left.rbegin(), left.rend()) : Signal();
