@@ -36,7 +36,16 @@ constexpr auto mdct_window = [] {
     return window;
 }();
 
-// The alias-reduction butterflies of ISO/IEC 11172-3, in Q14.
+// The window lies below 4/9, so the folded values stay below 2^32 like the subband samples. The
+// 18-point transform keeps its values below 18 x 18 times that, and their Q14 products below 2^55.
+static_assert(std::ranges::all_of(mdct_window, [](std::int64_t value) {
+    return 9 * value < std::int64_t{4} << mdct_window_bits;
+}));
+static_assert(fits(std::int64_t{subband_lines * subband_lines} << (subband_bits + q14_bits), 56));
+
+// The alias-reduction butterflies of ISO/IEC 11172-3, in Q14. Lines stay below 2^36, so a sum of
+// two products with them stays below 2^51.
+static_assert(line_bits + q14_bits + 1 <= 51);
 constexpr std::array alias_cs = {14049, 14446, 15558, 16110, 16310, 16370, 16382, 16383};
 constexpr std::array alias_ca = {-8429, -7728, -5134, -2980, -1549, -671, -232, -60};
 
