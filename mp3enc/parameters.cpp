@@ -116,6 +116,7 @@ std::optional<Parameters> init_params(int in_sample_rate, int channels, int bitr
     stream.in_sample_rate = in_sample_rate;
     stream.out_sample_rate = rate.hz;
     stream.bitrate_kbps = kbps;
+    stream.compression_ratio = compression_ratio(rate.hz, channels, kbps);
     stream.mode = channels == 2 ? Mode::JointStereo : Mode::Mono;
     stream.mpeg_version = rate.version;
     stream.sample_rate_index = rate.index;

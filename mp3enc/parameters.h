@@ -14,6 +14,7 @@ struct Parameters {
     int in_sample_rate = 0;
     int out_sample_rate = 0;
     int bitrate_kbps = 0;
+    float compression_ratio = 0; // the input's bits for each bit of the stream
 
     Mode mode = Mode::Mono;
     MpegVersion mpeg_version = MpegVersion::Mpeg1;

@@ -60,6 +60,8 @@ TEST(Parameters, WithoutABitRateTheCompressionIsAboutElevenfold)
     EXPECT_EQ(create(44100, 2, 0)->bitrate_kbps, 128);
     EXPECT_EQ(create(22050, 1, 0)->bitrate_kbps, 32);
     EXPECT_EQ(create(8000, 1, 0)->bitrate_kbps, 8);
+    EXPECT_NEAR(create(44100, 1, 32)->compression_ratio, 11.025, 1e-6);
+    EXPECT_NEAR(create(44100, 2, 64)->compression_ratio, 11.025, 1e-6);
 }
 
 TEST(Parameters, WhatCannotBeCodedMakesNoEncoder)
