@@ -43,6 +43,28 @@ TEST(Resampler, AToneKeepsItsPitchPhaseAndLevel)
     }
 }
 
+// The filter looks ahead, so the first call gives fewer samples. A full output leaves input unread.
+TEST(Resampler, ACallStopsWhereTheFilterWouldReadPastTheInput)
+{
+    const struct {
+        int from;
+        std::vector<Resampler::Progress> calls;
+    } cases[] = {
+        {44100, {{1152, 568}, {1150, 576}, {1152, 575}}},
+        {48000, {{1152, 522}, {1152, 530}, {1152, 529}}},
+    };
+    for (const auto& [from, calls] : cases) {
+        Resampler resampler(from, 22050);
+        const Pcm input(1152, 1000);
+        Pcm output(576);
+        for (const auto& [used, produced] : calls) {
+            const Resampler::Progress progress = resampler.resample_block(input, output);
+            EXPECT_EQ(progress.used, used) << from;
+            EXPECT_EQ(progress.produced, produced) << from;
+        }
+    }
+}
+
 TEST(Resampler, WhatTheLowerRateCannotHoldIsRemoved)
 {
     for (const int from : {44100, 48000}) {
