@@ -42,6 +42,16 @@ constexpr std::array<Chord, 16> chords = {{
     {14121, 9715896068517},
 }};
 
+// At the top of its range a chord reaches 256 (4^(n + 1))^0.75 in Q14, which stays below 2^46.
+static_assert([] {
+    for (std::size_t n = 0; n < chords.size(); ++n) {
+        const std::int64_t end = std::int64_t{4} << (2 * n);
+        if (!fits(end * chords[n].slope + chords[n].intercept, 46))
+            return false;
+    }
+    return true;
+}());
+
 // 2^(|210 - gain| * 3/16) in Q14: a multiplier below the unit gain and a divisor from there on,
 // because a multiplier below 1 would have few bits left.
 std::int64_t quant_step(int global_gain)
