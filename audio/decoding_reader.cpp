@@ -1,5 +1,6 @@
 #include "audio/decoding_reader.h"
 
+#include "audio/push_in_steps.h"
 #include "audio/units.h"
 
 #include <functional>

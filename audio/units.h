@@ -3,9 +3,6 @@
 // What the readers share in counting their units. A header may claim any size or rate, so the sums
 // are done in wider types and narrowed here.
 
-#include "audio/pipeline.h"
-
-#include <algorithm>
 #include <limits>
 
 namespace audio {
@@ -21,21 +18,6 @@ inline int saturate(double value)
 inline double quotient_or_zero(double dividend, double divisor)
 {
     return divisor == 0 ? 0 : dividend / divisor;
-}
-
-// Reads `count` of the provider's units, at most `step` at a time, and pushes each payload on.
-// `count_in` tells how many a payload holds. False when the provider runs dry first.
-template <typename T, typename Counter>
-bool push_in_steps(Provider<T>& provider, int count, int step, Counter count_in)
-{
-    while (count > 0) {
-        const T payload = provider.read(std::min(count, step));
-        if (payload.data.empty())
-            return false;
-        provider.push(payload);
-        count -= count_in(payload);
-    }
-    return true;
 }
 
 } // namespace audio

@@ -1,5 +1,6 @@
 #include "audio/wav/file_reader_wav_coded.h"
 
+#include "audio/push_in_steps.h"
 #include "audio/units.h"
 
 #include <cmath>
