@@ -1,5 +1,6 @@
 #include "app/simple_processor.h"
 
+#include "audio/samples.h"
 #include "base/byte_order.h"
 
 #include <algorithm>

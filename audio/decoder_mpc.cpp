@@ -1,5 +1,6 @@
 #include "audio/decoder_mpc.h"
 
+#include "audio/samples.h"
 #include "audio/units.h"
 
 #include <algorithm>

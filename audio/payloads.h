@@ -3,10 +3,8 @@
 // What travels through the pipeline. Copies share their bytes, which no stage ever changes. An
 // empty buffer means that there is no data, whatever the other fields say.
 
-#include "base/byte_order.h"
 #include "base/shared_buffer.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -30,19 +28,6 @@ struct PCMData {
 
 // A payload of the 16-bit samples that every decoder delivers.
 PCMData make_pcm(std::span<const std::int16_t> samples, int channels, int sample_rate);
-
-// A sample of `width` bytes, as a 16-bit one. A wider sample loses its low bits.
-constexpr std::int16_t load_sample(const std::uint8_t* sample, int width)
-{
-    if (width == 1)
-        return static_cast<std::int16_t>((*sample - 128) * 256);
-    return liba::load_little_endian<std::int16_t>(sample + width - 2);
-}
-
-constexpr std::int16_t clamp_sample(std::int64_t value)
-{
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, INT16_MIN, INT16_MAX));
-}
 
 // From the file reader: a window that begins with a frame of `frame_size` bytes. From the encoding
 // stage: a piece of the stream, `frame_size` bytes long.

@@ -1,5 +1,7 @@
 #include "audio/mp3/encoder_mp3.h"
 
+#include "audio/samples.h"
+
 #include <algorithm>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "audio/wav/decoder_adpcm.h"
 
+#include "audio/samples.h"
 #include "base/byte_order.h"
 
 #include <algorithm>

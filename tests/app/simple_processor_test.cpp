@@ -1,5 +1,6 @@
 #include "app/fraction.h"
 #include "app/simple_processor.h"
+#include "base/byte_order.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "audio/payloads.h"
 #include "audio/pipeline.h"
+#include "audio/samples.h"
 #include "tests/support/sound.h"
 #include "tests/support/temporary_storage.h"
 
