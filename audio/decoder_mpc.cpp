@@ -26,7 +26,7 @@ DecoderMPC::DecoderMPC(std::u16string_view path)
     if (!demuxer_)
         return;
     mpc_demux_get_info(demuxer_.get(), &info_);
-    length_ = std::max(saturate(static_cast<double>(mpc_streaminfo_get_length_samples(&info_))), 0);
+    length_ = saturate_count(mpc_streaminfo_get_length_samples(&info_));
 }
 
 PCMData DecoderMPC::read(int frames)
@@ -41,7 +41,7 @@ PCMData DecoderMPC::read(int frames)
 
 int DecoderMPC::bitrate() const
 {
-    return std::max(saturate(info_.average_bitrate), 0);
+    return saturate_count(info_.average_bitrate);
 }
 
 int DecoderMPC::position() const

@@ -44,12 +44,6 @@ long vorbis_tell(void* source)
     return file_of(source).position();
 }
 
-// The library answers in 64 bits, and below zero when it does not know.
-int to_count(ogg_int64_t answer)
-{
-    return std::max(saturate(static_cast<double>(answer)), 0);
-}
-
 // The library notices bad code books only when it first decodes, and crashes on them the next time.
 bool has_sound_code_books(OggVorbis_File& stream)
 {
@@ -82,12 +76,12 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path)
 
     const vorbis_info& info = *ov_info(stream_.get(), no_link);
     channels_ = info.channels;
-    sample_rate_ = to_count(info.rate);
-    length_ = to_count(ov_pcm_total(stream_.get(), no_link));
+    sample_rate_ = saturate_count(info.rate);
+    length_ = saturate_count(ov_pcm_total(stream_.get(), no_link));
 
     // The library divides by the length in milliseconds without looking at it.
     if (ov_time_total(stream_.get(), no_link) > 0)
-        bitrate_ = to_count(ov_bitrate(stream_.get(), no_link));
+        bitrate_ = saturate_count(ov_bitrate(stream_.get(), no_link));
 }
 
 DecoderVorbis::~DecoderVorbis()
@@ -111,13 +105,13 @@ PCMData DecoderVorbis::read(int frames)
 
     // Each stream of a chain has a format of its own.
     const vorbis_info& info = *ov_info(stream_.get(), link);
-    return {{buffer, 0, static_cast<int>(size)}, info.channels, 16, to_count(info.rate)};
+    return {{buffer, 0, static_cast<int>(size)}, info.channels, 16, saturate_count(info.rate)};
 }
 
 int DecoderVorbis::position() const
 {
     const liba::ScopedLock lock(mutex_);
-    return stream_ ? to_count(ov_pcm_tell(stream_.get())) : 0;
+    return stream_ ? saturate_count(ov_pcm_tell(stream_.get())) : 0;
 }
 
 void DecoderVorbis::seek(int units)
