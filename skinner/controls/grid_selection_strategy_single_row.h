@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skinner/controls/grid_selection_strategy.h"
+#include "skinner/controls/grid_selection_strategy_with_highlight.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "skinner/controls/grid_selection_strategy.h"
+#include "skinner/controls/grid_selection_strategy_with_highlight.h"
 
 namespace skinner {
 
