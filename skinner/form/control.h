@@ -44,7 +44,6 @@ public:
 
     int z_order() const { return z_order_; }
     virtual void set_z_order(int z_order);
-    int tab_order() const { return tab_order_; }
     static bool less_z_order(const Control* a, const Control* b);
     static bool less_tab_order(const Control* a, const Control* b);
 
