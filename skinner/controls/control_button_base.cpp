@@ -130,7 +130,8 @@ void ControlButtonBase::on_left_up(Point point, bool double_tap)
     const bool was_only_press = std::exchange(pen_pressed_, false) && !key_pressed_;
     invalidate();
 
-    // A button keeps the pen even when a timer hides it in the middle of the press.
+    // The pen stays with a button that something hides in the middle of the press, but a hidden
+    // button does not click.
     if (was_only_press && is_visible() && is_enabled() && hit_test(point))
         click({double_tap, point});
 }
