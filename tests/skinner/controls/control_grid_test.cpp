@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace skinner {
 namespace {
 
@@ -101,6 +103,31 @@ TEST_F(ControlGridTest, PaintsOnlyTheRowsInViewHoweverManyThereAre)
     grid.rows = 6;
     grid.refresh();
     EXPECT_EQ(grid.top_row(), 2);
+}
+
+TEST_F(ControlGridTest, AChangeRepaintsOnlyWhatItHasMadeDirty)
+{
+    grid.rows = 2'000'000'000;
+    grid.refresh();
+    device.screen();
+    const auto shown_after = [this](const std::function<void()>& change) {
+        device.record().shown_areas.clear();
+        grid.painted_rows.clear();
+        change();
+        device.screen();
+        return device.record().shown_areas;
+    };
+    const auto area_of = [this](const Control& control) {
+        const POINT corner = on_screen(control.position());
+        return std::vector{make_rect({corner.x, corner.y}, control.size())};
+    };
+
+    EXPECT_EQ(shown_after([&] { button.set_text(u"Renamed"); }), area_of(button));
+    EXPECT_EQ(grid.painted_rows, Numbers{});
+
+    EXPECT_EQ(shown_after([&] { grid.select_row(1'999'999'999); }), area_of(grid));
+    EXPECT_EQ(grid.painted_rows,
+              (Numbers{1'999'999'996, 1'999'999'997, 1'999'999'998, 1'999'999'999}));
 }
 
 TEST_F(ControlGridTest, TheSelectionFollowsADragAndTheReleaseClicks)
