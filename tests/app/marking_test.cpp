@@ -8,7 +8,12 @@ using namespace std::chrono_literals;
 
 class Marking : public AppTest {
 protected:
-    Marking() { user.start_program(); }
+    Marking()
+    {
+        // A position in this file counts blocks of 320 sample frames.
+        write_file(u"/Speech.wav", build_audio_file(AudioFormat::Gsm, sweep(3, 8000)));
+        user.start_program();
+    }
 
     Stretch saved_stretch()
     {
@@ -39,6 +44,13 @@ TEST_F(Marking, ACutOfAThousandUnitsOrLessIsDropped)
     user.mark(u"Song.wav", 1s, 1040ms);
     EXPECT_EQ(user.view(), u"panelFile");
     user.mark(u"Song.wav", 1s, 1050ms);
+    EXPECT_EQ(user.view(), u"panelSave");
+
+    // The thousand are sample frames even where a unit is a block: 200 ms of GSM are five blocks.
+    user.press_bar_button(user.text(u"Cancel"));
+    user.mark(u"Speech.wav", 1s, 1100ms);
+    EXPECT_EQ(user.view(), u"panelFile");
+    user.mark(u"Speech.wav", 1s, 1200ms);
     EXPECT_EQ(user.view(), u"panelSave");
 }
 
