@@ -48,11 +48,7 @@ void ControlFiles::select_path(std::u16string_view path)
     while (row > 0 && items_[row].path != path)
         --row;
     select_row(row);
-
-    // The row after it shows too, where there is room.
-    ensure_row_visible(row + 1);
-    ensure_row_visible(row);
-    invalidate();
+    show_selected_row();
 }
 
 const ControlFiles::Item& ControlFiles::item_at(int row) const
@@ -87,6 +83,14 @@ void ControlFiles::refresh_skin()
     ControlGrid::refresh_skin();
     read_skin_properties();
     refresh();
+}
+
+void ControlFiles::set_rect(Point position, Point size)
+{
+    ControlGrid::set_rect(position, size);
+
+    // On a screen of another shape the scrolling that showed the selected row may hide it.
+    show_selected_row();
 }
 
 int ControlFiles::column_width(int column) const
@@ -155,6 +159,14 @@ void ControlFiles::add_item(std::u16string_view path, Kind kind)
 {
     const std::u16string name = kind == Kind::Up ? u"..." : os::file_name_part(path);
     items_.push_back({os::strip_trailing_separator(path), name, kind, os::normalize_path(name)});
+}
+
+void ControlFiles::show_selected_row()
+{
+    // The row after it shows too, where there is room.
+    ensure_row_visible(selected_row() + 1);
+    ensure_row_visible(selected_row());
+    invalidate();
 }
 
 void ControlFiles::activate_item(int row)

@@ -48,6 +48,7 @@ public:
     void on_item_click(Control& sender, const skinner::GridCellEvent& event) override;
     bool on_key_down(skinner::KeyCode key) override;
     void refresh_skin() override;
+    void set_rect(skinner::Point position, skinner::Point size) override;
 
 private:
     int column_width(int column) const override;
@@ -60,6 +61,7 @@ private:
     void read_skin_properties();
     void read_folder();
     void add_item(std::u16string_view path, Kind kind);
+    void show_selected_row();
     void activate_item(int row);
     skinner::Picture icon_of(Kind kind) const;
 

@@ -60,6 +60,18 @@ TEST_F(Browsing, TheStoredSelectionIsInViewFarDownALongFolder)
 
     device.tap(user.point_on(u"lstFiles"));
     EXPECT_GT(user.files().current_item().name, u"t.mp3");
+
+    // The selected row stays in view when the screen changes its shape: the lowest row shown is
+    // the last or the one before it.
+    device.press(VK_END);
+    for (const char* const way : {"turned", "upright"}) {
+        SCOPED_TRACE(way);
+        device.turn_screen();
+        POINT bottom = user.point_on(u"lstFiles");
+        bottom.y += user.files().size().y / 2 - 2;
+        device.tap(bottom);
+        EXPECT_GE(user.files().current_item().name, u"y.mp3");
+    }
 }
 
 } // namespace
