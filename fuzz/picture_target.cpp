@@ -5,6 +5,9 @@
 #include "tests/support/picture_builder.h"
 #include "tests/support/sketch.h"
 
+#include <algorithm>
+#include <span>
+
 namespace fuzz {
 
 namespace {
@@ -19,6 +22,30 @@ const test::Sketch two_colors = {"R........R", ".RRR......", "........R.",
 const test::Sketch many_colors = {"R#G.Bab.cd", "BRR..efgh.", "#####ijklm",
                                   "G...Gnopqr", ".R.B.stuvw", "BBBB#xyz..",
                                   "#.#.#....R", "GGRRB#####", "R....GGGGG"};
+
+// A hostile file has the right checksums, but a mutated one would never get past them: this puts
+// those of a PNG's chunks right.
+void sign_png_chunks(std::span<std::uint8_t> file)
+{
+    constexpr std::size_t signature_size = 8;
+    constexpr std::size_t frame_size = 12; // the length, the type and the checksum
+    for (file = file.subspan(std::min(signature_size, file.size())); file.size() >= frame_size;) {
+        const std::size_t length =
+            std::size_t{file[0]} << 24 | file[1] << 16 | file[2] << 8 | file[3];
+        if (length > file.size() - frame_size)
+            return;
+
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (const std::uint8_t byte : file.subspan(4, length + 4)) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1 ^ (crc & 1) * 0xEDB88320;
+        }
+        for (int i = 0; i < 4; ++i)
+            file[length + 8 + i] = static_cast<std::uint8_t>(~crc >> (24 - 8 * i));
+        file = file.subspan(length + frame_size);
+    }
+}
 
 } // namespace
 
@@ -40,6 +67,8 @@ std::vector<test::Bytes> seeds()
 
 void run(test::Bytes input)
 {
+    sign_png_chunks(input);
+
     // A skin's picture is tried as a PNG first, and then as whatever its content says.
     if (!platform::decode_png(input))
         platform::decode_image(input);
