@@ -120,6 +120,10 @@ private:
 SkinData::SkinData(std::vector<std::uint8_t> bytes)
     : bytes_(std::move(bytes))
 {
+    for (Offset offset = 0; holds(offset, unit_size); ++offset) {
+        if (number<char16_t>(offset) == 0)
+            last_terminators_[offset % unit_size] = offset;
+    }
 }
 
 std::optional<SkinData> SkinData::from_bytes(std::vector<std::uint8_t> bytes)
@@ -212,13 +216,10 @@ bool SkinData::holds(Offset offset, std::uint64_t size) const
     return offset + size <= bytes_.size();
 }
 
+// A text ends when a zero unit follows it in step with its start.
 bool SkinData::holds_text(Offset offset) const
 {
-    for (; holds(offset, unit_size); offset += unit_size) {
-        if (number<char16_t>(offset) == 0)
-            return true;
-    }
-    return false;
+    return last_terminators_[offset % unit_size] >= offset;
 }
 
 } // namespace skinner

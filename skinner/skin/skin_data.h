@@ -85,6 +85,10 @@ private:
 
     std::vector<std::uint8_t> bytes_;
     SkinHeader header_;
+
+    // Where the last zero unit lies among those at even offsets, and among those at odd ones; -1
+    // for none. Many entries may share one long text, so each finds its end without reading it.
+    std::array<std::int64_t, 2> last_terminators_ = {-1, -1};
 };
 
 } // namespace skinner
