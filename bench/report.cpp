@@ -30,7 +30,7 @@ void Report::ReportRuns(const std::vector<Run>& runs)
 bool Report::print(std::vector<Row> rows, std::ostream& out) const
 {
     std::erase_if(rows, [&](const Row& row) {
-        return !lowest_.contains(row.title) || (row.baseline && !lowest_.contains(*row.baseline));
+        return !lowest_.contains(row.subject) || (row.baseline && !lowest_.contains(*row.baseline));
     });
     std::ranges::sort(rows, {}, &Row::title);
 
@@ -50,7 +50,7 @@ bool Report::print(std::vector<Row> rows, std::ostream& out) const
 
 bool Report::print_row(const Row& row, int title_width, std::ostream& out) const
 {
-    const double own = lowest_.at(row.title);
+    const double own = lowest_.at(row.subject);
     const double value = row.baseline ? own / lowest_.at(*row.baseline) : own;
     const bool within_limit = !row.limit || value <= *row.limit;
 

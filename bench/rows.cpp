@@ -36,13 +36,19 @@ Row ratio(const std::string& title, const Benchmark& subject, const Benchmark& b
     const std::string baseline_name = title + " (baseline)";
     register_timed(title, subject);
     register_timed(baseline_name, baseline);
-    return add({title, "x", limit, baseline_name});
+    return add({title, "x", limit, title, baseline_name});
+}
+
+Row ratio(const std::string& title, const Row& subject, const Row& baseline,
+          std::optional<double> limit)
+{
+    return add({title, "x", limit, subject.subject, baseline.subject});
 }
 
 Row duration(const std::string& title, const Benchmark& subject, std::optional<double> limit)
 {
     register_timed(title, subject);
-    return add({title, "ms", limit, {}});
+    return add({title, "ms", limit, title, {}});
 }
 
 Row figure(const std::string& title, const std::string& unit,
@@ -53,7 +59,7 @@ Row figure(const std::string& title, const std::string& unit,
             state.counters[figure_counter] = measure();
     };
     benchmark::RegisterBenchmark(title.c_str(), body)->Iterations(1)->Repetitions(repetitions);
-    return add({title, unit, limit, {}});
+    return add({title, unit, limit, title, {}});
 }
 
 const std::vector<Row>& all_rows()

@@ -19,16 +19,22 @@ namespace bench {
 using Benchmark = std::function<void(benchmark::State&)>;
 
 struct Row {
-    std::string title; // also the name of its benchmark
+    std::string title;
     std::string unit;
     std::optional<double> limit;
 
-    // The name of the benchmark by whose result the row's own is divided.
+    // The name of the benchmark whose result the row shows, and of the one by whose result that
+    // is divided. A row's own benchmark has the row's title.
+    std::string subject;
     std::optional<std::string> baseline;
 };
 
 // The time of an iteration of `subject` in times that of `baseline`.
 Row ratio(const std::string& title, const Benchmark& subject, const Benchmark& baseline,
+          std::optional<double> limit = {});
+
+// The same for two rows that are there already, so that neither is measured twice.
+Row ratio(const std::string& title, const Row& subject, const Row& baseline,
           std::optional<double> limit = {});
 
 // The time of an iteration in milliseconds.

@@ -1,0 +1,88 @@
+#include "bench/rows.h"
+#include "skinner/form/form.h"
+#include "tests/support/user.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr SIZE screen = {480, 640};
+constexpr char16_t folder[] = u"Music";
+
+// The program rests only once its first paint has reached the screen, since the host is shown what
+// has changed before it is asked to wait. So a start ends where the program first comes to rest.
+void start(benchmark::State& state)
+{
+    test::User user(test::DeviceKind::PocketPC, screen);
+    for ([[maybe_unused]] const auto iteration : state) {
+        user.start_program();
+        state.PauseTiming();
+        if (user.exit_status() || user.device().record().shown_areas.empty())
+            state.SkipWithError("the program did not show its main form");
+        user.device().close_program();
+        user.device().record().shown_areas.clear();
+        state.ResumeTiming();
+    }
+}
+
+// Everything that the main form shows, from its controls to the screen.
+void repaint(benchmark::State& state)
+{
+    test::User user(test::DeviceKind::PocketPC, screen);
+    user.start_program();
+    skinner::Form& form = *skinner::Form::forms().front();
+    std::vector<RECT>& shown = user.device().record().shown_areas;
+    for ([[maybe_unused]] const auto iteration : state) {
+        shown.clear();
+        form.invalidate_all();
+        user.device().settle();
+    }
+    const bool whole = shown.size() == 1 && shown.front().width() == form.size().x &&
+                       shown.front().height() == form.size().y;
+    if (!whole)
+        state.SkipWithError("the repaint did not reach the screen whole");
+}
+
+// Empty files do: the list looks at no file's contents.
+void fill_folder(int files)
+{
+    const fs::path host_folder = test::host_path(std::u16string(u"/") + folder);
+    fs::create_directories(host_folder);
+    for (int file = 0; file < files; ++file)
+        std::ofstream(host_folder / ("Track " + std::to_string(file) + ".mp3"));
+}
+
+// From the tap on the folder's row until its first page is on the screen.
+template <int Files>
+void open_folder(benchmark::State& state)
+{
+    test::User user(test::DeviceKind::PocketPC, screen);
+    fill_folder(Files);
+    user.start_program();
+    for ([[maybe_unused]] const auto iteration : state) {
+        user.open(folder);
+        state.PauseTiming();
+        if (user.files().row_count() != Files + 1) // and the way up
+            state.SkipWithError("the folder is not listed whole");
+        user.device().press(VK_ESCAPE);
+        state.ResumeTiming();
+    }
+}
+
+const Row first_screen = duration("Start-up: to the first painted screen, 480x640", start);
+const Row main_form = duration("Repaint: the main form, 480x640", repaint);
+const Row start_to_repaint =
+    ratio("Start-up: to the first painted screen, to one repaint", first_screen, main_form);
+
+const Row small_folder = duration("File list: a folder of 1,000 files", open_folder<1000>);
+const Row large_folder = duration("File list: a folder of 10,000 files", open_folder<10000>);
+const Row growth = ratio("File list: 10,000 files, to 1,000", large_folder, small_folder, 15);
+
+} // namespace
+} // namespace bench
