@@ -2,6 +2,8 @@
 
 #include "base/path.h"
 
+#include <vector>
+
 namespace os {
 
 namespace {
@@ -13,11 +15,18 @@ bool walk_folder(Finder& finder, std::u16string_view folder, std::u16string_view
     // There is no current folder on the device: a path without one starts at the root.
     const std::u16string native_folder = folder.empty() ? u"\\" : native_path(folder);
 
-    for (const auto& entry : platform::list_folder(native_folder, file_pattern)) {
+    // Each entry costs a look at the host's file, so one pattern for both lists the folder once.
+    const std::vector<platform::FolderEntry> matching_files =
+        platform::list_folder(native_folder, file_pattern);
+    const std::vector<platform::FolderEntry> matching_folders =
+        folder_pattern == file_pattern ? matching_files
+                                       : platform::list_folder(native_folder, folder_pattern);
+
+    for (const auto& entry : matching_files) {
         if (!entry.is_folder && !finder.on_file(join_path(folder, entry.name)))
             return false;
     }
-    for (const auto& entry : platform::list_folder(native_folder, folder_pattern)) {
+    for (const auto& entry : matching_folders) {
         if (!entry.is_folder)
             continue;
         const std::u16string path = join_path(folder, entry.name);
