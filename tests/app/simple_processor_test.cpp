@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -72,6 +73,47 @@ TEST(SimpleProcessorTest, MixesAmplifiesAndKeepsThePeakBeforeTheGain)
 
         processor.process(audio::make_pcm(Samples{0}, 1, 8000));
         EXPECT_EQ(processor.peak(), c.peak);
+    }
+}
+
+TEST(SimpleProcessorTest, TruncatesAsIntegerDivisionDoesForAnyGain)
+{
+    // A rounding would show at whole quotients and at those just beside a whole number.
+    const Fraction gains[] = {{3, 4},
+                              {1, 3},
+                              {7, -11},
+                              {INT_MAX, 1},
+                              {INT_MIN, 1},
+                              {INT_MAX, 3},
+                              {-INT_MAX, INT_MAX},
+                              {INT_MAX - 1, INT_MAX},
+                              {INT_MAX, INT_MAX - 1},
+                              {INT_MIN, INT_MAX},
+                              {65535, 65536}};
+    for (const int channels : {1, 2}) {
+        // Every sum that the channels can make.
+        Samples input;
+        for (int value = SHRT_MIN; value <= SHRT_MAX; ++value) {
+            input.push_back(static_cast<std::int16_t>(value));
+            if (channels == 2)
+                input.push_back(static_cast<std::int16_t>(std::min(value + 1, SHRT_MAX)));
+        }
+        for (const Fraction gain : gains) {
+            SimpleProcessor processor;
+            processor.set_gain(gain);
+            const Samples mix =
+                samples_of(processor.process(audio::make_pcm(input, channels, 8000)));
+            for (std::size_t frame = 0; frame < mix.size(); ++frame) {
+                std::int64_t sum = 0;
+                for (int channel = 0; channel < channels; ++channel)
+                    sum += input[frame * channels + channel];
+                const std::int64_t quotient =
+                    sum * gain.numerator / (std::int64_t{gain.denominator} * channels);
+                ASSERT_EQ(mix[frame], std::clamp<std::int64_t>(quotient, SHRT_MIN, SHRT_MAX))
+                    << channels << " channels, " << gain.numerator << '/' << gain.denominator
+                    << ", sum " << sum;
+            }
+        }
     }
 }
 
