@@ -41,7 +41,7 @@ void list_folder(benchmark::State& state)
     }
 }
 
-const Row listing = ratio("File list: 10,000 names, to 1,000 names ten times",
+const Row listing = ratio("Storage: listing 10,000 names, to 1,000 names ten times",
                           list_folder<10'000, 1>, list_folder<1'000, 10>, 1.5);
 
 } // namespace
