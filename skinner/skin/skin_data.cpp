@@ -3,6 +3,8 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -19,7 +21,8 @@ constexpr Offset unit_size = sizeof(char16_t);
 } // namespace
 
 // Visits every node once. It keeps its own list of what is left, because a tree may be as deep as
-// the file is long.
+// the file is long. The entries of the tables are checked last, each only once however many tables
+// take it in, because any number of nodes may share one long table or overlapping parts of it.
 class SkinData::Checker {
 public:
     explicit Checker(const SkinData& skin)
@@ -45,11 +48,12 @@ public:
                 add(skin_.control_root(node), Role::Plain);
             }
         }
-        return true;
+        return entries_are_sound();
     }
 
 private:
     enum class Role { Form, Plain };
+    using TypedTable = std::pair<Table, SkinTable>;
 
     void add(SkinNode node, Role role)
     {
@@ -57,7 +61,7 @@ private:
             pending_.emplace_back(node, role);
     }
 
-    bool is_sound_node(SkinNode node) const
+    bool is_sound_node(SkinNode node)
     {
         return skin_.holds(node, format::node::size) &&
                skin_.holds_text(skin_.number<Offset>(node + format::node::name)) &&
@@ -66,7 +70,7 @@ private:
                });
     }
 
-    bool is_sound_form(SkinNode form) const
+    bool is_sound_form(SkinNode form)
     {
         if (!skin_.holds(form, format::node::auto_entries))
             return false;
@@ -78,15 +82,43 @@ private:
                is_sound_table(skin_.auto_controls(form), Table::Strings);
     }
 
-    bool is_sound_table(const SkinTable& table, Table type) const
+    // Checks where the table lies now, and keeps it so that its entries are checked later.
+    bool is_sound_table(const SkinTable& table, Table type)
     {
         if (table.end < table.begin || !skin_.holds(table.end, 0) ||
             table[table.size()] != table.end)
             return false;
+        tables_.push_back({type, table});
+        return true;
+    }
 
-        for (std::uint32_t index = 0; index < table.size(); ++index) {
-            if (!is_text_field(table[index]) || !has_sound_value(table[index], type))
-                return false;
+    // Tables whose entries lie in step with each other: of one type, one entry size, and starting
+    // as far from each other as a whole number of entries.
+    static auto step_of(const TypedTable& kept)
+    {
+        const auto& [type, table] = kept;
+        return std::tuple(type, table.entry_size, table.begin % table.entry_size);
+    }
+
+    // Tables in step are taken in the order of their beginnings, and each goes on from where those
+    // before it have been checked to.
+    bool entries_are_sound()
+    {
+        std::ranges::sort(tables_, {}, [](const TypedTable& kept) {
+            return std::tuple_cat(step_of(kept), std::tuple(kept.second.begin));
+        });
+
+        Offset checked_to = 0;
+        for (auto kept = tables_.begin(); kept != tables_.end(); ++kept) {
+            const auto& [type, table] = *kept;
+            if (kept == tables_.begin() || step_of(*std::prev(kept)) != step_of(*kept))
+                checked_to = table.begin;
+            for (SkinEntry entry = std::max(checked_to, table.begin); entry < table.end;
+                 entry += table.entry_size) {
+                if (!is_text_field(entry) || !has_sound_value(entry, type))
+                    return false;
+            }
+            checked_to = std::max(checked_to, table.end);
         }
         return true;
     }
@@ -115,6 +147,7 @@ private:
     const SkinData& skin_;
     std::vector<std::pair<SkinNode, Role>> pending_;
     std::unordered_set<SkinNode> seen_;
+    std::vector<TypedTable> tables_;
 };
 
 SkinData::SkinData(std::vector<std::uint8_t> bytes)
