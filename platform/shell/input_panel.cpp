@@ -7,7 +7,6 @@ namespace platform {
 
 namespace {
 
-SIPSTATE preference = SIP_DOWN;
 int panel_height = 0;
 
 bool has_input_panel()
@@ -17,11 +16,6 @@ bool has_input_panel()
 
 } // namespace
 
-SIPSTATE input_panel_preference()
-{
-    return preference;
-}
-
 void set_input_panel_height(int height)
 {
     panel_height = height;
@@ -30,7 +24,6 @@ void set_input_panel_height(int height)
 
 void reset_input_panel()
 {
-    preference = SIP_DOWN;
     panel_height = 0;
 }
 
@@ -46,10 +39,7 @@ bool SHSipInfo(SipQuery, SIPINFO& info)
     return true;
 }
 
-bool SHSipPreference(HWND, SIPSTATE state)
+bool SHSipPreference(HWND, SIPSTATE)
 {
-    if (!platform::has_input_panel())
-        return false;
-    platform::preference = state;
-    return true;
+    return platform::has_input_panel();
 }

@@ -22,9 +22,6 @@ bool SHSipPreference(HWND window, SIPSTATE state);
 
 namespace platform {
 
-// What the program last asked for.
-SIPSTATE input_panel_preference();
-
 // The user raises the panel to this height above the menu bar, or lowers it with 0. Every top-level
 // window is sent WM_WININICHANGE with SPI_SETSIPINFO.
 void set_input_panel_height(int height);
