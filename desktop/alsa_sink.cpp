@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace desktop {
@@ -133,6 +134,10 @@ private:
 AlsaSink::AlsaSink()
 {
     snd_lib_error_set_handler(ignore_message);
+
+    // A device behind a pipe or a socket can go away while it plays. Its write then fails, and
+    // playback goes on by the clock, instead of the signal ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 std::unique_ptr<platform::WaveStream> AlsaSink::open(const WaveFormat& format)

@@ -2,7 +2,10 @@
 #include "platform/clock.h"
 #include "tests/support/temporary_storage.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,6 +91,25 @@ TEST_F(AlsaSinkTest, ADeviceThatFailsDuringPlaybackGivesWayToTheClock)
     EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with("playback is silent\n"));
     EXPECT_GT(stream->delay(), 0);
     clock.advance(10s);
+    EXPECT_EQ(stream->delay(), 0);
+}
+
+// Left to itself, the pipe would end the program with SIGPIPE.
+TEST_F(AlsaSinkTest, ADeviceWhoseReaderGoesAwayDuringPlaybackGivesWayToTheClock)
+{
+    const std::string pipe = test::host_path(u"/pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    play_into(pipe);
+    const auto stream = sink.open(phone_format);
+    write_all(*stream, Bytes(4'000), 1);
+    close(reader);
+
+    testing::internal::CaptureStderr();
+    write_all(*stream, Bytes(80'000), 1);
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with("playback is silent\n"));
+    clock.advance(20s);
     EXPECT_EQ(stream->delay(), 0);
 }
 
