@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -16,7 +17,8 @@ namespace desktop {
 namespace {
 
 // Gives 0 or an error number. A browser outlives this program, so it gets a session of its own and
-// no descriptor of ours but standard error: it must not keep the sound card or a lock.
+// no descriptor of ours but standard error: it must not keep the sound card or a lock. Nor does it
+// keep our indifference to SIGPIPE, which its pipelines rely on to end.
 int spawn(pid_t& child, std::string program, std::string argument)
 {
     posix_spawn_file_actions_t actions;
@@ -27,7 +29,11 @@ int spawn(pid_t& child, std::string program, std::string argument)
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
 
     const std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
     const int error =

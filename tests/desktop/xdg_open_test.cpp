@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace desktop {
@@ -24,9 +25,11 @@ protected:
 TEST_F(XdgOpenTest, TheTargetIsOneArgumentAndNothingIsInheritedOrLeftBehind)
 {
     const platform::Descriptor secret(open("/dev/zero", O_RDONLY));
+    const auto disposition = std::signal(SIGPIPE, SIG_IGN);
     test::write_file(u"/xdg-open", R"(#!/bin/sh
         cd "$PATH"
         /bin/ls -l /proc/$$/fd > descriptors
+        /bin/grep SigIgn /proc/$$/status > ignored
         printf '[%s]' "$@" > arguments
         printf $$ > id.new
         /bin/mv id.new id)");
@@ -36,6 +39,11 @@ TEST_F(XdgOpenTest, TheTargetIsOneArgumentAndNothingIsInheritedOrLeftBehind)
     ASSERT_TRUE(test::eventually([] { return fs::exists(test::host_path(u"/id")); }));
     EXPECT_EQ(test::read_text_file(u"/arguments"), "[/a b;$(c)'*]");
     EXPECT_EQ(test::read_text_file(u"/descriptors").find("/dev/zero"), std::string::npos);
+    std::signal(SIGPIPE, disposition);
+
+    // The mask is in hexadecimal, and SIGPIPE's bit is 1 << 12.
+    const std::string ignored = test::read_text_file(u"/ignored");
+    EXPECT_EQ(std::stoull(ignored.substr(ignored.find(':') + 1), nullptr, 16) & 0x1000, 0U);
     EXPECT_TRUE(
         test::eventually([] { return !fs::exists("/proc/" + test::read_text_file(u"/id")); }));
 }
