@@ -160,6 +160,9 @@ TEST_F(EndToEndTest, AfterAKillDuringAConversionNothingIsListedOrAssignedAndTheN
     ASSERT_NO_FATAL_FAILURE(go_to_long_conversion(killed));
     killed.send_signal(SIGKILL);
     ASSERT_EQ(killed.wait(), 128 + SIGKILL);
+
+    // Half a ring tone is there, out of the device's sight.
+    EXPECT_EQ(test::names_in(rings).size(), 1);
     EXPECT_TRUE(platform::list_folder(rings, u"*").empty());
     EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
 
@@ -169,6 +172,8 @@ TEST_F(EndToEndTest, AfterAKillDuringAConversionNothingIsListedOrAssignedAndTheN
     press({"F1"});
     EXPECT_EQ(next.wait(), 0) << next.output();
     EXPECT_EQ(test::names_in(rings), Names{"Song_001.mp3"});
+    ASSERT_EQ(test::assigned_ring_tone(), u"\\Windows\\Rings/Song_001.mp3");
+    EXPECT_NO_THROW(test::sound_of_mp3(test::read_file(*test::assigned_ring_tone())));
 }
 
 TEST_F(EndToEndTest, ASettingThatCannotBeUsedGivesOneLineAndExitStatus1)
