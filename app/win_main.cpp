@@ -3,6 +3,8 @@
 #include "app/form_main.h"
 #include "app/program_files.h"
 #include "base/application.h"
+#include "platform/shell/menu_bar.h"
+#include "resources/menu_bars.h"
 #include "skinner/form/device_capabilities.h"
 #include "skinner/skin/properties.h"
 
@@ -21,6 +23,7 @@ void warn(const skinner::Form* owner, std::u16string_view text)
 
 int WinMain(std::u16string_view command_line)
 {
+    platform::use_menu_bar_templates(resources::menu_bars);
     os::Application application(u"Peltora");
     if (application.find_previous_instance(command_line))
         return EXIT_SUCCESS;

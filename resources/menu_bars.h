@@ -1,32 +1,20 @@
 #pragma once
 
-// The templates from which the shell makes the program's menu bars. A form takes one for as long as
-// it lives, and replaces the buttons with its own.
+// The templates from which the shell makes the program's menu bars, handed to it when the program
+// starts. A form takes one for as long as it lives, and replaces the buttons with its own.
+
+#include "platform/shell/menu_bar.h"
 
 #include <array>
-#include <string_view>
 
 namespace resources {
 
-struct BarButtonTemplate {
-    unsigned command = 0; // 0 for no button
-    std::u16string_view caption = {};
+using platform::MenuBarTemplate;
 
-    // The one item of a drop-down's menu.
-    unsigned item_command = 0;
-    std::u16string_view item_caption = {};
-};
-
-// Serves every id from the first to the last.
-struct MenuBarTemplate {
-    int first_id;
-    int last_id;
-    bool has_soft_keys;
-    std::array<BarButtonTemplate, 2> buttons;
-};
-
-constexpr MenuBarTemplate tool_bar = {117, 121, false, {{{40011, u"Empty"}, {}}}};
-constexpr MenuBarTemplate soft_keys = {
+inline constexpr MenuBarTemplate tool_bar = {117, 121, false, {{{40011, u"Empty"}, {}}}};
+inline constexpr MenuBarTemplate soft_keys = {
     1117, 1121, true, {{{40000}, {40001, u"Menu", 40002, u"New"}}}};
+
+inline constexpr std::array menu_bars = {tool_bar, soft_keys};
 
 } // namespace resources

@@ -6,27 +6,29 @@
 #include "platform/shell/shell.h"
 #include "platform/windowing/input.h"
 #include "platform/windowing/session.h"
-#include "resources/menu_bars.h"
 
-#include <array>
+#include <vector>
 
 namespace platform {
 
 namespace {
-
-using resources::MenuBarTemplate;
 
 constexpr MenuBarTemplate system_soft_keys = {IDR_SYSTEM_SOFT_KEYS,
                                               IDR_SYSTEM_SOFT_KEYS,
                                               true,
                                               {{{IDM_SYSTEM_LEFT_KEY}, {IDM_SYSTEM_RIGHT_KEY}}}};
 
-constexpr std::array templates = {resources::tool_bar, resources::soft_keys, system_soft_keys};
+// Like the executable they come from, they stay from one start of the device to the next.
+std::vector<MenuBarTemplate>& templates()
+{
+    static std::vector<MenuBarTemplate> all = {system_soft_keys};
+    return all;
+}
 
 std::vector<TBBUTTON> buttons_of(const MenuBarTemplate& bar)
 {
     std::vector<TBBUTTON> buttons;
-    for (const resources::BarButtonTemplate& source : bar.buttons) {
+    for (const BarButtonTemplate& source : bar.buttons) {
         if (source.command == 0)
             continue;
         TBBUTTON button = {source.command, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE};
@@ -62,6 +64,12 @@ std::shared_ptr<ButtonBar> active_bar()
 
 } // namespace
 
+void use_menu_bar_templates(std::span<const MenuBarTemplate> program_templates)
+{
+    templates().assign(program_templates.begin(), program_templates.end());
+    templates().push_back(system_soft_keys);
+}
+
 void create_blank_menu_bar()
 {
     create_bar(nullptr, {});
@@ -85,7 +93,7 @@ void describe_menu_bar(ShellView& view)
 bool SHCreateMenuBar(SHMENUBARINFO& info)
 {
     info.hwndMB = nullptr;
-    for (const resources::MenuBarTemplate& bar : platform::templates) {
+    for (const platform::MenuBarTemplate& bar : platform::templates()) {
         const bool is_asked_for = info.nToolBarId >= bar.first_id && info.nToolBarId <= bar.last_id;
         if (is_asked_for && IsWindow(info.hwndParent))
             info.hwndMB = platform::create_bar(info.hwndParent, bar);

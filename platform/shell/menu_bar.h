@@ -6,9 +6,37 @@
 
 #include "platform/windowing/types.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
-// The program's templates are in resources/menu_bars.h. This one is the system's: two soft keys.
+namespace platform {
+
+struct BarButtonTemplate {
+    unsigned command = 0; // 0 for no button
+    std::u16string_view caption = {};
+
+    // The one item of a drop-down's menu.
+    unsigned item_command = 0;
+    std::u16string_view item_caption = {};
+};
+
+// Serves every id from the first to the last.
+struct MenuBarTemplate {
+    int first_id;
+    int last_id;
+    bool has_soft_keys;
+    std::array<BarButtonTemplate, 2> buttons;
+};
+
+// The program's own templates, which a device finds in the executable, replacing any handed over
+// before. Their captions must outlive the program.
+void use_menu_bar_templates(std::span<const MenuBarTemplate> templates);
+
+} // namespace platform
+
+// Besides the program's templates there is always the system's: two soft keys.
 constexpr int IDR_SYSTEM_SOFT_KEYS = 18100;
 constexpr UINT IDM_SYSTEM_LEFT_KEY = 18201;
 constexpr UINT IDM_SYSTEM_RIGHT_KEY = 18200;

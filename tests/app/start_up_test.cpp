@@ -1,3 +1,4 @@
+#include "platform/shell/menu_bar.h"
 #include "skinner/controls/control_picture.h"
 #include "skinner/skin/properties.h"
 #include "tests/app/app_fixture.h"
@@ -53,6 +54,13 @@ TEST_F(StartUp, AnAlternativeSkinOfAnotherVersionGivesWayWithAWarning)
               u"Alternative skin is incompatible with this version of Peltora");
     device.dismiss_message_box();
     EXPECT_EQ(skin_in_use(), u"%app_path%/skins/default/default.skin");
+}
+
+TEST_F(StartUp, TheProgramBringsTheTemplatesOfItsMenuBars)
+{
+    platform::use_menu_bar_templates({});
+    user.start_program();
+    EXPECT_EQ(device.bar_captions(), Names({u"选择", u"菜单 Menu"}));
 }
 
 TEST_F(StartUp, WithoutAnySkinTheProgramSaysSoAndFails)

@@ -1,8 +1,10 @@
 #include "tests/support/device.h"
 
 #include "platform/shell/input_panel.h"
+#include "platform/shell/menu_bar.h"
 #include "platform/unicode.h"
 #include "platform/windowing/user_input.h"
+#include "resources/menu_bars.h"
 #include "tests/support/lock_step_host.h"
 #include "tests/support/picture_builder.h"
 
@@ -63,6 +65,8 @@ Device::Device(DeviceKind kind, SIZE screen)
     : host_(std::make_unique<LockStepHost>([this] { message_loop(); }, record_))
     , attachment_(*host_, {kind, screen})
 {
+    // Forms made without the program find its bars, as on a device where it has been installed.
+    platform::use_menu_bar_templates(resources::menu_bars);
 }
 
 Device::~Device()
