@@ -31,6 +31,17 @@ constexpr Pixel to_pixel(COLORREF color)
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
 }
 
+// Moves each colour of `under` towards `over` by weight / 256, for a weight from 0 to 256; the
+// fourth byte is 0. Red and blue share one product: each has 16 bits of room, and the weights add
+// up to 256.
+constexpr Pixel mix_colors(Pixel under, Pixel over, Pixel weight)
+{
+    const auto mixed = [&](Pixel bits) {
+        return ((under & bits) * (256 - weight) + (over & bits) * weight) >> 8 & bits;
+    };
+    return mixed(0xFF00FF) | mixed(0x00FF00);
+}
+
 // Exchanging red and blue is its own inverse.
 constexpr COLORREF to_colorref(Pixel pixel)
 {

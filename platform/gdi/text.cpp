@@ -78,14 +78,11 @@ Lines split_lines(const Font& font, std::u16string_view text, int width, unsigne
     return lines;
 }
 
-Pixel mix(Pixel background, Pixel ink, std::uint8_t coverage)
+// Full coverage, 255, is all ink; the background keeps its fourth byte.
+Pixel mix_by_coverage(Pixel background, Pixel ink, std::uint8_t coverage)
 {
-    // A weight of 0 to 256 leaves room for red and blue in one product.
     const Pixel weight = coverage + (coverage >> 7);
-    const auto mixed = [&](Pixel bits) {
-        return ((background & bits) * (256 - weight) + (ink & bits) * weight) >> 8 & bits;
-    };
-    return (background & ~color_bits) | mixed(0xFF00FF) | mixed(0x00FF00);
+    return (background & ~color_bits) | mix_colors(background, ink, weight);
 }
 
 void draw_glyph(HDC dc, const Glyph& glyph, POINT pen, const RECT& clip)
@@ -97,7 +94,7 @@ void draw_glyph(HDC dc, const Glyph& glyph, POINT pen, const RECT& clip)
         const std::uint8_t* coverage =
             &glyph.coverage[(y - box.top) * box.width() + (visible.left - box.left)];
         for (Pixel& pixel : std::span(dc->pixel_address(visible.left, y), visible.width()))
-            pixel = mix(pixel, ink, *coverage++);
+            pixel = mix_by_coverage(pixel, ink, *coverage++);
     }
 }
 

@@ -61,7 +61,7 @@ void fill_shape(HDC dc, const RECT& bounds, COLORREF color, Distance distance)
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             Pixel& pixel = *dc->pixel_address(x, y);
-            pixel = mix(pixel, to_pixel(color), coverage_at(distance(POINT{x, y})));
+            pixel = mix_by_share(pixel, to_pixel(color), coverage_at(distance(POINT{x, y})));
         }
     }
 }

@@ -79,7 +79,7 @@ void Compositor::compose(const RECT& area)
     for (const Window* window : window_tree().on_screen()) {
         for (int y = area.top; window->dims_screen && y < area.bottom; ++y) {
             for (Pixel& pixel : row_within(*screen_, area, y))
-                pixel = mix(pixel, shade, dimming);
+                pixel = mix_by_share(pixel, shade, dimming);
         }
         if (window->elevation > 0 && window->picture)
             draw_elevated(*window, intersection(area, shadow_area(*window)));
@@ -112,11 +112,12 @@ void Compositor::draw_elevated(const Window& window, const RECT& area)
             Pixel& pixel = screen_->at(x, y);
             const float distance = distance_to_edge({x, y}, shadow, window.elevation);
             const float depth = std::clamp(1 - distance / reach, 0.0F, 1.0F);
-            pixel = mix(pixel, shade, deepest_shadow * depth * depth);
+            pixel = mix_by_share(pixel, shade, deepest_shadow * depth * depth);
 
             if (shape.contains({x, y})) {
-                pixel = mix(pixel, window.picture->at(x - shape.left, y - shape.top),
-                            coverage_at(distance_to_edge({x, y}, shape, window.elevation)));
+                pixel =
+                    mix_by_share(pixel, window.picture->at(x - shape.left, y - shape.top),
+                                 coverage_at(distance_to_edge({x, y}, shape, window.elevation)));
             }
         }
     }

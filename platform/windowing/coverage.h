@@ -28,13 +28,10 @@ inline float coverage_at(float distance)
     return std::clamp(0.5F - distance, 0.0F, 1.0F);
 }
 
-inline Pixel mix(Pixel under, Pixel over, float share)
+// A share from 0 to 1 of `over`; the fourth byte is 0.
+inline Pixel mix_by_share(Pixel under, Pixel over, float share)
 {
-    const auto weight = static_cast<Pixel>(share * 256);
-    const auto mixed = [&](Pixel mask) {
-        return ((under & mask) * (256 - weight) + (over & mask) * weight) >> 8 & mask;
-    };
-    return mixed(0xFF00FF) | mixed(0x00FF00);
+    return mix_colors(under, over, static_cast<Pixel>(share * 256));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "skinner/draw/dib_section.h"
 
+#include "platform/gdi/color.h"
 #include "skinner/draw/hdc_selector.h"
 #include "skinner/draw/nine_patch.h"
 
@@ -10,18 +11,6 @@ namespace {
 using platform::Pixel;
 
 constexpr int alpha_shift = 24;
-
-Pixel blend_pixel(Pixel under, Pixel over)
-{
-    // Two bytes to a product: each has 16 bits of room, and its weights add up to 256.
-    constexpr Pixel pair = 0x00FF00FF;
-    const Pixel alpha = over >> alpha_shift;
-    const auto mixed = [&](int shift) {
-        return ((under >> shift & pair) * (256 - alpha) + (over >> shift & pair) * alpha) >> 8 &
-               pair;
-    };
-    return mixed(0) | mixed(8) << 8;
-}
 
 } // namespace
 
@@ -72,8 +61,12 @@ std::optional<DibSection> DibSection::from_picture(const Picture& picture, Point
 void DibSection::blend(const DibSection& over)
 {
     const auto pixels = bitmap_->pixels();
+    // The fourth byte of `over` is its weight. What the blend leaves in the fourth byte is never
+    // read: blitting to the screen copies only the colours.
     std::ranges::transform(pixels, over.bitmap_->pixels(), pixels.begin(),
-                           [](Pixel under, Pixel above) { return blend_pixel(under, above); });
+                           [](Pixel under, Pixel above) {
+                               return platform::mix_colors(under, above, above >> alpha_shift);
+                           });
 }
 
 void DibSection::blit(Canvas& canvas) const
