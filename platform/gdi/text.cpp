@@ -125,7 +125,37 @@ int aligned(int from, int to, int extent, bool centered, bool at_end)
     return at_end ? to - extent : from;
 }
 
+// The first `length` units, less one where that would split a surrogate pair.
+std::u16string_view prefix(std::u16string_view text, std::size_t length)
+{
+    const bool splits_pair = length > 0 && length < text.size() &&
+                             (text[length - 1] & 0xFC00) == 0xD800 &&
+                             (text[length] & 0xFC00) == 0xDC00;
+    return text.substr(0, splits_pair ? length - 1 : length);
+}
+
 } // namespace
+
+std::u16string fitted_with_ellipsis(std::u16string_view text, int width,
+                                    const std::function<int(std::u16string_view)>& width_of)
+{
+    if (text.empty() || width_of(text) <= width)
+        return std::u16string(text);
+
+    constexpr std::u16string_view ellipsis = u"\u2026";
+    const int room = width - width_of(ellipsis);
+    std::size_t fits = 0;
+    std::size_t too_long = text.size();
+    while (too_long - fits > 1) {
+        const std::size_t middle = (fits + too_long) / 2;
+        if (width_of(prefix(text, middle)) <= room)
+            fits = middle;
+        else
+            too_long = middle;
+    }
+    return std::u16string(prefix(text, fits)).append(ellipsis);
+}
+
 } // namespace platform
 
 int DrawTextW(HDC dc, std::u16string_view text, RECT& box, unsigned format)

@@ -6,6 +6,8 @@
 #include "platform/gdi/handles.h"
 #include "platform/geometry.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 constexpr unsigned DT_LEFT = 0x0;
@@ -28,3 +30,13 @@ constexpr unsigned DT_CALCRECT = 0x400;
 // Draws the text aligned in the box and clipped to it. Gives the height of its lines; an empty text
 // is one line.
 int DrawTextW(HDC dc, std::u16string_view text, RECT& box, unsigned format);
+
+namespace platform {
+
+// The text where it is no wider than `width`; else its longest start that is no wider with "…"
+// after it, cut between characters, and the "…". Widths must grow with the text, as they do
+// without kerning.
+std::u16string fitted_with_ellipsis(std::u16string_view text, int width,
+                                    const std::function<int(std::u16string_view)>& width_of);
+
+} // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/text.h"
-#include "platform/unicode.h"
 #include "platform/windowing/coverage.h"
 #include "platform/windowing/system.h"
 
@@ -74,21 +73,6 @@ Font& font_of_weight(int weight)
         .first->second;
 }
 
-std::u16string shortened(std::u16string_view label, const Font& font, int width)
-{
-    if (font.text_width(label) <= width)
-        return std::u16string(label);
-
-    constexpr std::u16string_view ellipsis = u"…";
-    const int room = width - font.text_width(ellipsis);
-    std::size_t kept = 0;
-    for (std::size_t next = 0; font.text_width(label.substr(0, next)) <= room;) {
-        kept = next;
-        next_code_point(label, next);
-    }
-    return std::u16string(label.substr(0, kept)).append(ellipsis);
-}
-
 } // namespace
 
 int scaled(int length)
@@ -111,7 +95,9 @@ void draw_label(HDC dc, std::u16string_view label, RECT box, unsigned alignment,
 {
     SelectObject(dc, &font);
     SetTextColor(dc, color);
-    DrawTextW(dc, shortened(label, font, box.width()), box, alignment | DT_VCENTER | DT_SINGLELINE);
+    const auto width_of = [&font](std::u16string_view text) { return font.text_width(text); };
+    DrawTextW(dc, fitted_with_ellipsis(label, box.width(), width_of), box,
+              alignment | DT_VCENTER | DT_SINGLELINE);
 }
 
 void fill_rounded(HDC dc, const RECT& shape, int radius, COLORREF color)
