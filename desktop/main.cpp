@@ -2,7 +2,7 @@
 #include "app/win_main.h"
 #include "desktop/alsa_sink.h"
 #include "desktop/desktop_host.h"
-#include "desktop/settings.h"
+#include "desktop/environment.h"
 #include "desktop/xdg_open.h"
 #include "platform/shell/launcher.h"
 #include "platform/storage/volume.h"
@@ -54,7 +54,7 @@ int main(int count, char** arguments)
 {
     try {
         return desktop::run({arguments, arguments + count});
-    } catch (const desktop::SettingError& error) {
+    } catch (const desktop::EnvironmentError& error) {
         std::fprintf(stderr, "peltora: %s\n", error.what());
         return EXIT_FAILURE;
     }

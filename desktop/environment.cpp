@@ -1,4 +1,4 @@
-#include "desktop/settings.h"
+#include "desktop/environment.h"
 
 #include "platform/storage/volume.h"
 
@@ -17,7 +17,7 @@ using platform::DeviceKind;
 constexpr int min_screen_side = 176;
 constexpr int max_screen_side = 2048;
 
-std::string setting(const char* name, const char* fallback)
+std::string variable(const char* name, const char* fallback)
 {
     const char* value = std::getenv(name);
     return value && *value ? value : fallback;
@@ -39,8 +39,8 @@ DeviceKind parse_device_kind(const std::string& value)
         return DeviceKind::PocketPCClassic;
     if (value == "smartphone")
         return DeviceKind::Smartphone;
-    throw SettingError("PELTORA_DEVICE is " + in_quotes(value) +
-                       ", but must be pocket-pc, pocket-pc-classic or smartphone");
+    throw EnvironmentError("PELTORA_DEVICE is " + in_quotes(value) +
+                           ", but must be pocket-pc, pocket-pc-classic or smartphone");
 }
 
 std::optional<int> parse_screen_side(std::string_view text)
@@ -61,27 +61,29 @@ SIZE parse_screen(const std::string& value)
         if (width && height)
             return {*width, *height};
     }
-    throw SettingError("PELTORA_SCREEN is " + in_quotes(value) +
-                       ", but must be WIDTHxHEIGHT, such as 480x640, with each side from " +
-                       std::to_string(min_screen_side) + " to " + std::to_string(max_screen_side));
+    throw EnvironmentError("PELTORA_SCREEN is " + in_quotes(value) +
+                           ", but must be WIDTHxHEIGHT, such as 480x640, with each side from " +
+                           std::to_string(min_screen_side) + " to " +
+                           std::to_string(max_screen_side));
 }
 
 } // namespace
 
 platform::DeviceModel device_model_from_environment()
 {
-    return {.kind = parse_device_kind(setting("PELTORA_DEVICE", "pocket-pc")),
-            .screen = parse_screen(setting("PELTORA_SCREEN", "480x640"))};
+    return {.kind = parse_device_kind(variable("PELTORA_DEVICE", "pocket-pc")),
+            .screen = parse_screen(variable("PELTORA_SCREEN", "480x640"))};
 }
 
 void mount_volume_from_environment()
 {
     const auto layout = platform::VolumeLayout::from_environment();
     if (layout.root.empty())
-        throw SettingError("there is no HOME, so PELTORA_ROOT must name a folder for the device");
+        throw EnvironmentError(
+            "there is no HOME, so PELTORA_ROOT must name a folder for the device");
     if (!platform::mount_volume(layout)) {
-        throw SettingError("cannot create the device's folders in " + in_quotes(layout.root) +
-                           "; PELTORA_ROOT must name a folder that can be written to");
+        throw EnvironmentError("cannot create the device's folders in " + in_quotes(layout.root) +
+                               "; PELTORA_ROOT must name a folder that can be written to");
     }
 }
 

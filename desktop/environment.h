@@ -1,7 +1,7 @@
 #pragma once
 
-// What the environment says about the device. Each function throws a SettingError for a value that
-// it cannot use.
+// What the environment says about the device. Each function throws an EnvironmentError for a value
+// that it cannot use.
 
 #include "platform/windowing/system.h"
 
@@ -10,7 +10,7 @@
 namespace desktop {
 
 // One line for the user.
-class SettingError : public std::runtime_error {
+class EnvironmentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
