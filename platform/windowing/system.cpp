@@ -49,8 +49,8 @@ std::u16string SystemParametersInfoW(SystemParameter)
 OSVERSIONINFOW GetVersionExW()
 {
     if (platform::device_model().kind == DeviceKind::PocketPCClassic)
-        return {4, 21};
-    return {5, 1};
+        return {4};
+    return {5};
 }
 
 void SystemIdleTimerReset()

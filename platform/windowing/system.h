@@ -17,7 +17,6 @@ enum SystemParameter { SPI_GETPLATFORMTYPE };
 
 struct OSVERSIONINFOW {
     int dwMajorVersion = 0;
-    int dwMinorVersion = 0;
 };
 
 // "PocketPC" or "SmartPhone".
