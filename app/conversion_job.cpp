@@ -15,6 +15,14 @@ constexpr int standard_bitrate = 32000;
 constexpr int high_bitrate = 64000;
 constexpr Fraction target_level = {3, 4};
 
+// The high rate is for a source with more in it than the standard rate keeps. A ring tone is mono,
+// so a stereo MP3 needs twice the high rate to give each channel as much, and a mono one more than
+// the high rate itself. Any other source needs sound of CD quality or better.
+constexpr int least_stereo_mp3_bitrate_for_high = 2 * high_bitrate;
+constexpr int greatest_mono_mp3_bitrate_for_standard = high_bitrate;
+constexpr int least_sample_rate_for_high = 44100;
+constexpr int least_bits_per_sample_for_high = 16;
+
 // Bounds how long a request to stop has to wait.
 constexpr int units_per_step = 5000;
 
@@ -26,8 +34,10 @@ bool deserves_high_bitrate(audio::PlayChain& chain)
 {
     const audio::FileReader& reader = chain.file_reader();
     if (chain.format_name() == audio::format_name_mp3)
-        return reader.channels() >= 2 ? reader.bitrate() >= 128000 : reader.bitrate() > 64000;
-    return reader.sample_rate() >= 44100 && reader.bits_per_sample() >= 16;
+        return reader.channels() >= 2 ? reader.bitrate() >= least_stereo_mp3_bitrate_for_high
+                                      : reader.bitrate() > greatest_mono_mp3_bitrate_for_standard;
+    return reader.sample_rate() >= least_sample_rate_for_high &&
+           reader.bits_per_sample() >= least_bits_per_sample_for_high;
 }
 
 // Only ever raises the level. No reader has more than 255 channels, so both products fit.
