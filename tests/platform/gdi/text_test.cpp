@@ -2,6 +2,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/glyph.h"
 #include "platform/gdi/text.h"
+#include "platform/unicode.h"
 #include "tests/support/sketch.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,32 @@ TEST(Text, GlyphsSurviveTheCacheStartingAnew)
     for (char32_t character = U'一'; character < U'一' + 40; ++character)
         EXPECT_EQ(huge.glyph(character).advance, Font::max_height);
     EXPECT_EQ(drawn(u"Ring 铃"), before);
+}
+
+TEST(Text, ATextTooWideKeepsTheLongestStartThatFitsBeforeAnEllipsis)
+{
+    // Ten pixels for each character, as a typeface without kerning measures.
+    const auto width_of = [](std::u16string_view text) {
+        int width = 0;
+        for (std::size_t index = 0; index < text.size(); width += 10)
+            next_code_point(text, index);
+        return width;
+    };
+    const struct {
+        std::u16string_view text;
+        int width;
+        std::u16string_view shown;
+    } cases[] = {
+        {u"Ring", 40, u"Ring"},
+        {u"Ring tone", 50, u"Ring…"},
+        {u"Ring tone", 49, u"Rin…"},
+        {u"Ring", 5, u"…"},
+        {u"a\U0001F600bc", 35, u"a\U0001F600…"},
+        {u"a\U0001F600bc", 25, u"a…"},
+        {u"", -1, u""},
+    };
+    for (const auto& [text, width, shown] : cases)
+        EXPECT_EQ(fitted_with_ellipsis(text, width, width_of), shown) << width;
 }
 
 } // namespace
