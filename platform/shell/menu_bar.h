@@ -44,8 +44,8 @@ constexpr UINT IDM_SYSTEM_RIGHT_KEY = 18200;
 struct SHMENUBARINFO {
     HWND hwndParent = nullptr;
     int nToolBarId = 0;
-    HWND hwndMB =
-        nullptr; // the result: a window to show, hide, destroy and send the messages below
+    // The result: a window to show, hide, destroy and send the messages below.
+    HWND hwndMB = nullptr;
 };
 
 // False for a template that does not exist.
