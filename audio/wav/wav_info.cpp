@@ -4,6 +4,7 @@
 #include "audio/wav/decoder_adpcm.h"
 
 #include <algorithm>
+#include <array>
 
 namespace audio {
 
@@ -13,6 +14,14 @@ namespace {
 constexpr int max_channels = 255;
 constexpr int max_bits_per_sample = 32;
 constexpr std::uint32_t basic_format_bytes = 16;
+
+// Behind its size, the extensible layout's extension holds the valid bits, a mask of the speakers
+// and the sub-format: a GUID that begins with the format tag that it stands for, here PCM's, and
+// ends as the layout's documentation fixes for all of them.
+constexpr std::uint32_t extensible_bytes = 22;
+constexpr int guid_bytes = 16;
+constexpr std::array<std::uint8_t, guid_bytes> pcm_sub_format = {
+    0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 bool read_word(os::File& file, int& value)
 {
@@ -47,6 +56,11 @@ bool WAVInfo::read_header(os::File& file)
     format_ = static_cast<Format>(format_tag);
 
     return channels > 0 && channels <= max_channels && sample_rate > 0 && block_align > 0;
+}
+
+std::uint32_t WAVInfo::extension_size() const
+{
+    return last_chunk_.size - basic_format_bytes;
 }
 
 bool WAVInfo::read_samples_per_block(os::File& file)
@@ -84,12 +98,30 @@ bool WAVInfo::find_data(os::File& file)
     return true;
 }
 
-bool WAVInfoPCM::read_extension(os::File&)
+bool WAVInfoPCM::read_extension(os::File& file)
 {
+    const bool is_pcm =
+        format() == Format::Pcm || (format() == Format::Extensible && read_pcm_sub_format(file));
+
     // Samples of an odd width, 12 or 20 bits, sit at the top of whole bytes and read as those.
     bits_per_sample = (bits_per_sample + 7) / 8 * 8;
-    return format() == Format::Pcm && bits_per_sample <= max_bits_per_sample &&
+    return is_pcm && bits_per_sample <= max_bits_per_sample &&
            block_align == channels * bits_per_sample / 8;
+}
+
+bool WAVInfoPCM::read_pcm_sub_format(os::File& file) const
+{
+    // The speakers do not change how the samples read. Fewer valid bits than the container holds
+    // are the top ones, with zeros below.
+    int size = 0;
+    int valid_bits = 0;
+    std::uint32_t speakers = 0;
+    std::array<std::uint8_t, guid_bytes> sub_format{};
+    return extension_size() >= sizeof(std::uint16_t) + extensible_bytes && read_word(file, size) &&
+           static_cast<std::uint32_t>(size) >= extensible_bytes && read_word(file, valid_bits) &&
+           read_riff_number(file, speakers) &&
+           file.read(sub_format.data(), guid_bytes) == guid_bytes && sub_format == pcm_sub_format &&
+           valid_bits <= bits_per_sample;
 }
 
 bool WAVInfoADPCM::read_extension(os::File& file)

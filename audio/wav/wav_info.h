@@ -31,10 +31,13 @@ public:
     int block_count = 0;
 
 protected:
-    enum class Format : std::uint16_t { Pcm = 1, Adpcm = 2, Gsm = 49 };
+    enum class Format : std::uint16_t { Pcm = 1, Adpcm = 2, Gsm = 49, Extensible = 0xFFFE };
 
     // Called with the file behind the basic fields of the format chunk.
     virtual bool read_extension(os::File& file) = 0;
+
+    // The bytes of the format chunk that follow its basic fields.
+    std::uint32_t extension_size() const;
 
     // The start of a coded format's extension, and the "fact" chunk that such a file must have.
     bool read_samples_per_block(os::File& file);
@@ -54,6 +57,9 @@ private:
 class WAVInfoPCM final : public WAVInfo {
 private:
     bool read_extension(os::File& file) override;
+
+    // The extensible layout names its samples by a GUID, and says how many of their bits count.
+    bool read_pcm_sub_format(os::File& file) const;
 };
 
 class WAVInfoADPCM final : public WAVInfo {

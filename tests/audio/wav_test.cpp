@@ -43,6 +43,7 @@ protected:
     const WavFile pcm = test::pcm_wav(test::sweep(2, 8000, 2));
     const WavFile adpcm = test::adpcm_wav(mono);
     const WavFile gsm = test::gsm_wav(mono);
+    const WavFile extensible = test::extensible_pcm_wav(test::sweep(2, 8000, 2), 24, 24);
 };
 
 TEST_F(WavTest, PcmComesInItsOwnWidthFromBehindOtherChunks)
@@ -59,6 +60,46 @@ TEST_F(WavTest, PcmComesInItsOwnWidthFromBehindOtherChunks)
         EXPECT_EQ(all.bits_per_sample, bits);
         EXPECT_EQ(bytes_of(all.data), wav.data);
         EXPECT_EQ(reader.bitrate(), 8000 * bits);
+    }
+}
+
+TEST_F(WavTest, PcmInTheExtensibleLayoutIsPcm)
+{
+    // Written from the layout's documentation: two frames of 24-bit stereo at 48 kHz, with front
+    // left and front right as the speakers.
+    const test::Bytes by_hand = {'R',  'I',  'F',  'F',  72,   0,    0,    0,    'W',  'A',
+                                 'V',  'E',  'f',  'm',  't',  ' ',  40,   0,    0,    0,
+                                 0xFE, 0xFF, 2,    0,    0x80, 0xBB, 0,    0,    0x00, 0x65,
+                                 0x04, 0,    6,    0,    24,   0,             // basic fields
+                                 22,   0,    24,   0,    3,    0,    0,    0, // bits, speakers
+                                 1,    0,    0,    0,    0,    0,    0x10, 0,    0x80, 0,
+                                 0,    0xAA, 0,    0x38, 0x9B, 0x71, // PCM
+                                 'd',  'a',  't',  'a',  12,   0,    0,    0,    0x56, 0x34,
+                                 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x80};
+    const auto chain = create_play_chain(written(by_hand));
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->format_name(), format_name_pcm);
+    const FileReader& reader = chain->file_reader();
+    EXPECT_EQ(reader.channels(), 2);
+    EXPECT_EQ(reader.sample_rate(), 48000);
+    EXPECT_EQ(reader.bits_per_sample(), 24);
+    EXPECT_EQ(reader.length(), 12);
+    EXPECT_EQ(pull_all(chain->pcm_provider()).samples, (Samples{0x1234, -1, 0x7FFF, -0x8000}));
+
+    // Fewer valid bits than the container holds, and more channels than two.
+    const struct {
+        int bits;
+        int valid_bits;
+        int channels;
+    } cases[] = {{24, 20, 1}, {32, 24, 6}, {16, 16, 3}, {8, 8, 2}};
+    for (const auto& [bits, valid_bits, channels] : cases) {
+        const WavFile wav =
+            test::extensible_pcm_wav(test::sweep(0.5, 8000, channels), bits, valid_bits);
+        FileReaderWAVPCM file(written(wav.bytes()));
+        ASSERT_TRUE(file.is_open()) << bits << " bits, " << channels << " channels";
+        EXPECT_EQ(file.channels(), channels);
+        EXPECT_EQ(file.bits_per_sample(), bits);
+        EXPECT_EQ(bytes_of(file.read(1'000'000).data), wav.data);
     }
 }
 
@@ -120,7 +161,19 @@ TEST_F(WavTest, AHeaderThatCannotDescribeAudioIsRefused)
         void (*spoil)(WavFile&);
     } cases[] = {
         {"floating point", pcm, [](WavFile& w) { w.format_tag = 3; }},
-        {"extensible", pcm, [](WavFile& w) { w.format_tag = 0xFFFE; }},
+        {"extensible without its extension", pcm, [](WavFile& w) { w.format_tag = 0xFFFE; }},
+        {"extensible of floating point", extensible,
+         [](WavFile& w) { w.extensible->sub_format = test::sub_format_of(3); }},
+        {"extensible of ADPCM", extensible,
+         [](WavFile& w) { w.extensible->sub_format = test::sub_format_of(2); }},
+        {"extensible of another family", extensible,
+         [](WavFile& w) { w.extensible->sub_format.back() ^= 1; }},
+        {"more valid bits than held", extensible,
+         [](WavFile& w) { w.extensible->valid_bits = 25; }},
+        {"extension that says it is short", extensible,
+         [](WavFile& w) { w.extensible->size = 21; }},
+        {"extension cut short", extensible,
+         [](WavFile& w) { w.extensible->sub_format.resize(15); }},
         {"no channels", pcm, [](WavFile& w) { w.channels = w.block_align = 0; }},
         {"too many channels", pcm, [](WavFile& w) { w.block_align = 2 * (w.channels = 256); }},
         {"no rate", pcm, [](WavFile& w) { w.sample_rate = 0; }},
@@ -152,7 +205,7 @@ TEST_F(WavTest, AHeaderThatCannotDescribeAudioIsRefused)
 
 TEST_F(WavTest, AFileOpensOnlyWithItsWholeHeader)
 {
-    for (WavFile wav : {pcm, adpcm, gsm}) {
+    for (WavFile wav : {pcm, extensible, adpcm, gsm}) {
         wav.data.clear();
         test::Bytes header = wav.bytes();
         EXPECT_TRUE(opens(header));

@@ -93,6 +93,10 @@ Bytes WavFile::bytes() const
     format.u16(block_align).u16(bits_per_sample);
     if (samples_per_block)
         format.u16(predictors == 0 ? 2 : 4 + 4 * predictors).u16(*samples_per_block);
+    if (extensible) {
+        format.u16(extensible->size).u16(extensible->valid_bits).u32(extensible->speakers);
+        format.bytes(extensible->sub_format);
+    }
     if (predictors > 0)
         format.u16(predictors);
     for (const auto& [first, second] : std::span(adpcm_predictors).first(predictors))
@@ -120,6 +124,30 @@ WavFile pcm_wav(const Sound& sound, int bits_per_sample)
             wav.data.push_back(static_cast<std::uint8_t>(value >> 8 * byte));
     }
     return wav;
+}
+
+WavFile extensible_pcm_wav(const Sound& sound, int bits_per_sample, int valid_bits)
+{
+    constexpr int extensible_tag = 0xFFFE;
+    constexpr int pcm_tag = 1;
+    WavFile wav = pcm_wav(sound, bits_per_sample);
+    wav.format_tag = extensible_tag;
+    wav.extensible = {.valid_bits = valid_bits,
+                      .speakers = (1U << sound.channels) - 1,
+                      .sub_format = sub_format_of(pcm_tag)};
+    return wav;
+}
+
+Bytes sub_format_of(int format_tag)
+{
+    // As its documentation writes it: {0000tttt-0000-0010-8000-00AA00389B71}, the first three
+    // groups little-endian.
+    return ByteWriter()
+        .u32(format_tag)
+        .u16(0)
+        .u16(0x0010)
+        .bytes({0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
+        .result();
 }
 
 WavFile adpcm_wav(const Sound& sound, int block_bytes_per_channel)

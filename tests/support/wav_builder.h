@@ -22,6 +22,16 @@ struct WavFile {
     std::optional<int> samples_per_block = {};
     int predictors = 0;
 
+    // The extension of the extensible layout (format tag 0xFFFE). Its size is written as given,
+    // and the fields always: a sub-format left empty ends the format chunk early.
+    struct Extensible {
+        int size = 22;
+        int valid_bits = 0;
+        std::uint32_t speakers = 0;
+        Bytes sub_format = {};
+    };
+    std::optional<Extensible> extensible = {};
+
     Bytes other_chunks = {}; // behind the format chunk
     std::optional<std::int64_t> fact_samples = {};
     Bytes data = {};
@@ -34,6 +44,13 @@ struct WavFile {
 Bytes riff_chunk(std::string_view id, const Bytes& body);
 
 WavFile pcm_wav(const Sound& sound, int bits_per_sample = 16);
+
+// The layout that most tools write for more than 16 bits or two channels, with a speaker for each
+// channel.
+WavFile extensible_pcm_wav(const Sound& sound, int bits_per_sample, int valid_bits);
+
+// The sub-format of the extensible layout that stands for a format tag.
+Bytes sub_format_of(int format_tag);
 
 // Both fill the last block with silence.
 WavFile adpcm_wav(const Sound& sound, int block_bytes_per_channel = 512);
