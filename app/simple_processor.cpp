@@ -55,7 +55,7 @@ audio::PCMData SimpleProcessor::process(const audio::PCMData& input)
     const int frames = input.frame_count();
     const int channels = input.channels;
     const int width = input.bytes_per_sample();
-    if (frames == 0 || width > 2)
+    if (frames == 0)
         return input;
 
     // One division does for the gain and the mix: truncating twice would give the same.

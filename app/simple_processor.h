@@ -4,8 +4,9 @@
 #include "audio/payloads.h"
 #include "audio/pipeline.h"
 
-// Mixes 8- and 16-bit PCM down to one channel of 16 bits, keeps the peak of the mix, and applies a
-// gain. Wider PCM passes unchanged.
+// Mixes PCM down to one channel of 16 bits, keeps the peak of the mix, and applies a gain. Samples
+// of 8 bits are widened to 16 and wider ones narrowed to their top 16 bits first, so that every
+// width is measured, raised and mixed alike.
 class SimpleProcessor final : public audio::Processor<audio::PCMData, audio::PCMData> {
 public:
     audio::PCMData process(const audio::PCMData& input) override;

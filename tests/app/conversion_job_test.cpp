@@ -2,12 +2,17 @@
 #include "base/file.h"
 #include "platform/storage/storage_faults.h"
 #include "tests/support/audio_builder.h"
+#include "tests/support/byte_writer.h"
 #include "tests/support/mp3_stream.h"
 #include "tests/support/wav_builder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <numbers>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -17,6 +22,37 @@ using Names = std::vector<std::string>;
 
 constexpr char16_t source[] = u"/song";
 constexpr char16_t target[] = u"/Rings/tone.mp3";
+
+// A tune over a bass line, one on each side, at about a third of full scale. Full scale is 1.
+struct Music {
+    test::Signal left;
+    test::Signal right;
+    int sample_rate = 44100;
+};
+
+Music quiet_music()
+{
+    // Semitones above A3, a quarter of a second each; the bass takes the first of every four.
+    constexpr int tune[] = {3, 7, 10, 15, 14, 10, 7, 5, 3, 5, 7, 10, 12, 10, 7, 3};
+    Music music;
+    const int note_frames = music.sample_rate / 4;
+    for (int note = 0; note < std::ssize(tune); ++note) {
+        const double melody = 220 * std::exp2(tune[note] / 12.0);
+        const double bass = 55 * std::exp2(tune[note / 4 * 4] / 12.0);
+        for (int frame = 0; frame < note_frames; ++frame) {
+            const double t = 1.0 * frame / music.sample_rate;
+            const double bass_t = 1.0 * (note % 4 * note_frames + frame) / music.sample_rate;
+            double plucked = 0;
+            for (int harmonic = 1; harmonic <= 5; ++harmonic)
+                plucked += std::sin(2 * std::numbers::pi * harmonic * melody * t) / harmonic;
+            const double hummed = std::sin(2 * std::numbers::pi * bass * bass_t) +
+                                  0.3 * std::sin(4 * std::numbers::pi * bass * bass_t);
+            music.left.push_back(0.18 * plucked * std::exp(-6 * t));
+            music.right.push_back(0.2 * hummed * std::exp(-1.5 * bass_t));
+        }
+    }
+    return music;
+}
 
 class ConversionJobTest : public testing::Test {
 protected:
@@ -102,18 +138,60 @@ TEST_F(ConversionJobTest, ChoosesTheBitRateByTheQualityOfTheSource)
         EXPECT_EQ(whole(c.first).target_bitrate(), c.second) << "case " << &c - cases;
 }
 
-TEST_F(ConversionJobTest, RaisesQuietSoundOfEightOrSixteenBitsAndNoOther)
+TEST_F(ConversionJobTest, RaisesQuietSoundOfEveryWidthAndMixesItToOneChannel)
 {
     const struct {
         int bits;
+        int channels;
         double level;
         double expected;
-    } cases[] = {{8, 0.2, 0.75}, {12, 0.2, 0.75}, {16, 0.9, 0.9},
-                 {16, 0, 0},     {24, 0.4, 0.4},  {32, 0.4, 0.4}};
-    for (const auto& [bits, level, expected] : cases) {
-        ASSERT_TRUE(whole(test::pcm_wav(test::sweep(0.5, 22050, 2, level), bits).bytes()).run());
+    } cases[] = {{8, 2, 0.2, 0.75},  {12, 2, 0.2, 0.75}, {16, 2, 0.9, 0.9},
+                 {16, 2, 0, 0},      {20, 1, 0.9, 0.9},  {24, 2, 0.4, 0.75},
+                 {32, 2, 0.4, 0.75}, {24, 6, 0.2, 0.75}, {32, 6, 0.9, 0.9}};
+    for (const auto& [bits, channels, level, expected] : cases) {
+        const test::Sound sound = test::sweep(0.5, 22050, channels, level);
+        ASSERT_TRUE(whole(test::pcm_wav(sound, bits).bytes()).run()) << bits << " bits";
+        const test::Bytes ring_tone = test::read_file(target);
+        EXPECT_EQ(result().channels, 1) << bits << " bits, " << channels << " channels";
         EXPECT_NEAR(result().peak(), expected, 0.06) << bits << " bits at " << level;
+
+        // The wider samples hold the same sound as 16 bits would, so they give the same ring tone.
+        if (bits > 16) {
+            ASSERT_TRUE(whole(test::pcm_wav(sound).bytes()).run());
+            EXPECT_EQ(test::read_file(target), ring_tone) << bits << " bits, " << channels;
+        }
     }
+}
+
+TEST_F(ConversionJobTest, TheRingToneOfTwentyFourBitMusicHasOneChannelAtThreeQuarters)
+{
+    const Music music = quiet_music();
+    test::ByteWriter data;
+    for (std::size_t i = 0; i < music.left.size(); ++i) {
+        for (const double value : {music.left[i], music.right[i]}) {
+            const long sample = std::lround(value * 0x7FFFFF);
+            data.u8(sample).u16(sample >> 8);
+        }
+    }
+    test::WavFile wav = test::extensible_pcm_wav({{}, 2, music.sample_rate}, 24, 24);
+    wav.data = data.result();
+
+    ConversionJob job = whole(wav.bytes());
+    ASSERT_TRUE(job.run());
+    const test::DecodedMp3 ring_tone = test::decode_mp3(test::read_file(target));
+    EXPECT_EQ(ring_tone.channels, 1);
+    EXPECT_EQ(ring_tone.sample_rate, music.sample_rate);
+    EXPECT_EQ(ring_tone.bitrate_kbps, 64);
+    EXPECT_NEAR(result().peak(), 0.75, 0.05);
+
+    // It is the mix of both sides, raised as a whole. The encoder's delay adds only silence, and
+    // its coding takes away less than a twentieth of the energy.
+    const test::Signal sum = test::mix(music.left, music.right);
+    const double gain = 0.75 / std::ranges::max(sum, {}, [](double x) { return std::abs(x); });
+    const auto energy = [](const test::Signal& signal) {
+        return std::sqrt(std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0));
+    };
+    EXPECT_NEAR(energy(ring_tone.left) / energy(sum), std::abs(gain), 0.05 * std::abs(gain));
 }
 
 TEST_F(ConversionJobTest, AnEndMarkInsideAFrameEndsTheJob)

@@ -21,6 +21,20 @@ Samples samples_of(const audio::PCMData& pcm)
     return samples;
 }
 
+// The samples at the top of wider ones, whose lower bits are all set: narrowing must drop them, and
+// rounding them away would carry into the sample.
+audio::PCMData in_width(const Samples& samples, int channels, int bits)
+{
+    const int low_bytes = bits / 8 - 2;
+    std::vector<std::uint8_t> bytes;
+    for (const std::int16_t sample : samples) {
+        bytes.insert(bytes.end(), low_bytes, 0xFF);
+        bytes.push_back(static_cast<std::uint8_t>(sample));
+        bytes.push_back(static_cast<std::uint8_t>(sample >> 8));
+    }
+    return {liba::SharedBuffer(static_cast<int>(bytes.size()), bytes.data()), channels, bits, 8000};
+}
+
 TEST(FractionTest, ComparesAsTheQuotientsDo)
 {
     // Neighbouring quotients of these differ by 2^-62 at least, which a long double resolves.
@@ -46,7 +60,7 @@ TEST(FractionTest, ComparesAsTheQuotientsDo)
     }
 }
 
-TEST(SimpleProcessorTest, MixesAmplifiesAndKeepsThePeakBeforeTheGain)
+TEST(SimpleProcessorTest, MixesAmplifiesAndKeepsThePeakBeforeTheGainInEveryWidth)
 {
     const struct {
         int channels;
@@ -58,21 +72,26 @@ TEST(SimpleProcessorTest, MixesAmplifiesAndKeepsThePeakBeforeTheGain)
         {2, {0, 0, 5, -5}, {}, {0, 0}, {0, 0}},
         {2, {-32768, -32768, 1, 2, -1, -2}, {}, {-32768, 1, -1}, {-65536, -65536}},
         {3, {300, 200, 101}, {}, {200}, {601, 98301}},
+        {6, {1000, 2000, 3000, -4000, 5000, -1000}, {}, {1000}, {6000, 196602}},
         {1, {12288, -100}, {98301, 49152}, {24575, -199}, {12288, 32767}},
         {1, {16000, -16384}, {-98304, -65536}, {24000, -24576}, {-16384, -32768}},
         {1, {-16384, 16384}, {}, {-16384, 16384}, {16384, 32767}},
         {1, {30000, -30000}, {INT_MAX, 1}, {32767, -32768}, {30000, 32767}},
+        {2, {32767, 32767, 0, -1}, {}, {32767, 0}, {65534, 65534}},
     };
-    for (const auto& c : cases) {
-        SimpleProcessor processor;
-        processor.set_gain(c.gain);
-        const audio::PCMData mix = processor.process(audio::make_pcm(c.input, c.channels, 8000));
-        EXPECT_EQ(samples_of(mix), c.output);
-        EXPECT_EQ(mix.channels, 1);
-        EXPECT_EQ(mix.sample_rate, 8000);
+    for (const int bits : {16, 24, 32}) {
+        for (const auto& c : cases) {
+            SimpleProcessor processor;
+            processor.set_gain(c.gain);
+            const audio::PCMData mix = processor.process(in_width(c.input, c.channels, bits));
+            EXPECT_EQ(samples_of(mix), c.output) << bits << " bits, case " << &c - cases;
+            EXPECT_EQ(mix.channels, 1);
+            EXPECT_EQ(mix.bits_per_sample, 16);
+            EXPECT_EQ(mix.sample_rate, 8000);
 
-        processor.process(audio::make_pcm(Samples{0}, 1, 8000));
-        EXPECT_EQ(processor.peak(), c.peak);
+            processor.process(audio::make_pcm(Samples{0}, 1, 8000));
+            EXPECT_EQ(processor.peak(), c.peak) << bits << " bits, case " << &c - cases;
+        }
     }
 }
 
@@ -117,20 +136,15 @@ TEST(SimpleProcessorTest, TruncatesAsIntegerDivisionDoesForAnyGain)
     }
 }
 
-TEST(SimpleProcessorTest, WidensEightBitsAndLeavesMoreThanSixteenAlone)
+TEST(SimpleProcessorTest, WidensEightBits)
 {
     const std::uint8_t bytes[] = {255, 255, 0, 0, 128, 128};
-    const liba::SharedBuffer buffer(sizeof bytes, bytes);
     SimpleProcessor processor;
-
-    const audio::PCMData wide = processor.process({buffer, 2, 24, 8000});
-    EXPECT_EQ(wide.data.data(), buffer.data());
-    EXPECT_EQ(wide.channels, 2);
-    EXPECT_EQ(processor.peak(), Fraction{});
-
-    const audio::PCMData narrow = processor.process({buffer, 2, 8, 8000});
-    EXPECT_EQ(samples_of(narrow), (Samples{32512, -32768, 0}));
-    EXPECT_EQ(narrow.bits_per_sample, 16);
+    const audio::PCMData mix =
+        processor.process({liba::SharedBuffer(sizeof bytes, bytes), 2, 8, 8000});
+    EXPECT_EQ(samples_of(mix), (Samples{32512, -32768, 0}));
+    EXPECT_EQ(mix.bits_per_sample, 16);
+    EXPECT_EQ(processor.peak(), (Fraction{-65536, -65536}));
 }
 
 } // namespace
