@@ -74,6 +74,10 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path)
         return;
     }
 
+    // When the first stream of a chain is short, the library opens the file behind it.
+    if (ov_streams(stream_.get()) > 1)
+        ov_pcm_seek(stream_.get(), 0);
+
     const vorbis_info& info = *ov_info(stream_.get(), no_link);
     channels_ = info.channels;
     sample_rate_ = saturate_count(info.rate);

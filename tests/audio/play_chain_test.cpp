@@ -139,6 +139,25 @@ TEST(CreatePlayChainTest, AnEmptyFileIsAnMp3FileOfNoLength)
     EXPECT_TRUE(chain->pcm_provider().read(100).data.empty());
 }
 
+TEST(ChainedVorbisTest, PlaysEveryLinkFromTheFirst)
+{
+    const test::TemporaryStorage storage;
+    const test::Sound first = test::sweep(1, 22050);
+    const test::Sound second = test::sweep(0.5, 22050);
+    const auto chain = open(test::chained_vorbis({first, second}));
+    ASSERT_NE(chain, nullptr);
+    FileReader& reader = chain->file_reader();
+    EXPECT_EQ(reader.length(), first.frames() + second.frames());
+
+    const test::Sound played = pull_all(chain->pcm_provider());
+    EXPECT_EQ(played.frames(), reader.length());
+    EXPECT_EQ(reader.position(), reader.length());
+
+    // The sweep begins again with the second link.
+    EXPECT_NEAR(test::sweep_time_at(played, 0.7), 0.7, 0.04);
+    EXPECT_NEAR(test::sweep_time_at(played, 1.2), 0.2, 0.04);
+}
+
 // The two readers whose position is a sample frame.
 class FrameExactChainTest : public PlayChainTest {};
 

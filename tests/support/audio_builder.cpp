@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace test {
 
@@ -33,7 +34,7 @@ private:
     std::string path_;
 };
 
-Bytes encode_with_tool(AudioFormat format, const Sound& sound)
+Bytes encode_with_tool(AudioFormat format, const Sound& sound, int serial = 1)
 {
     const bool is_vorbis = format == AudioFormat::Vorbis;
     const ScratchFile in(".wav");
@@ -44,7 +45,8 @@ Bytes encode_with_tool(AudioFormat format, const Sound& sound)
 
     using Command = std::vector<std::string>;
     const Command command =
-        is_vorbis ? Command{"oggenc", "--quiet", "--serial=1", "-o", out.path(), in.path()}
+        is_vorbis ? Command{"oggenc", "--quiet",  "--serial=" + std::to_string(serial),
+                            "-o",     out.path(), in.path()}
                   : Command{"mpcenc", "--silent", "--overwrite", in.path(), out.path()};
     Process tool(command);
     if (tool.wait() != 0)
@@ -96,6 +98,16 @@ Sound sweep_for(AudioFormat format, double seconds)
 Bytes build_sweep_file(AudioFormat format, double seconds)
 {
     return build_audio_file(format, sweep_for(format, seconds));
+}
+
+Bytes chained_vorbis(const std::vector<Sound>& links)
+{
+    Bytes file;
+    for (int link = 0; link < std::ssize(links); ++link) {
+        const Bytes stream = encode_with_tool(AudioFormat::Vorbis, links[link], link + 1);
+        file.insert(file.end(), stream.begin(), stream.end());
+    }
+    return file;
 }
 
 Bytes encode_mp3(const Sound& sound, int bitrate_kbps)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -29,6 +30,9 @@ Bytes build_audio_file(AudioFormat format, const Sound& sound);
 // A quiet sweep in a format that is usual for such files.
 Sound sweep_for(AudioFormat format, double seconds);
 Bytes build_sweep_file(AudioFormat format, double seconds);
+
+// Ogg Vorbis streams one behind the other, each with a serial number of its own, as a chain is.
+Bytes chained_vorbis(const std::vector<Sound>& links);
 
 Bytes encode_mp3(const Sound& sound, int bitrate_kbps);
 
