@@ -13,7 +13,8 @@ namespace {
 
 constexpr int max_read_frames = 8192;
 
-// Of a chain of streams in one file: the current one to ov_info, all of them to the others.
+// The streams of a chain in one file, as the library counts them: the first, and all of them.
+constexpr int first_link = 0;
 constexpr int no_link = -1;
 
 os::File& file_of(void* source)
@@ -78,10 +79,19 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path)
     if (ov_streams(stream_.get()) > 1)
         ov_pcm_seek(stream_.get(), 0);
 
-    const vorbis_info& info = *ov_info(stream_.get(), no_link);
+    const vorbis_info& info = *ov_info(stream_.get(), first_link);
     channels_ = info.channels;
     sample_rate_ = saturate_count(info.rate);
-    length_ = saturate_count(ov_pcm_total(stream_.get(), no_link));
+
+    // What follows a link of another format would play at the wrong speed, so the file ends there.
+    ogg_int64_t frames = 0;
+    for (; links_ < ov_streams(stream_.get()); ++links_) {
+        const vorbis_info& link = *ov_info(stream_.get(), links_);
+        if (link.channels != info.channels || link.rate != info.rate)
+            break;
+        frames += ov_pcm_total(stream_.get(), links_);
+    }
+    length_ = saturate_count(frames);
 
     // The library divides by the length in milliseconds without looking at it.
     if (ov_time_total(stream_.get(), no_link) > 0)
@@ -104,18 +114,17 @@ PCMData DecoderVorbis::read(int frames)
     int link = 0;
     const long size = ov_read(stream_.get(), reinterpret_cast<char*>(buffer.writable_data()),
                               buffer.size(), &link);
-    if (size <= 0)
+    if (size <= 0 || link >= links_)
         return {};
-
-    // Each stream of a chain has a format of its own.
-    const vorbis_info& info = *ov_info(stream_.get(), link);
-    return {{buffer, 0, static_cast<int>(size)}, info.channels, 16, saturate_count(info.rate)};
+    return {{buffer, 0, static_cast<int>(size)}, channels_, 16, sample_rate_};
 }
 
 int DecoderVorbis::position() const
 {
     const liba::ScopedLock lock(mutex_);
-    return stream_ ? saturate_count(ov_pcm_tell(stream_.get())) : 0;
+
+    // A read at the end decodes the start of a link that the file leaves out.
+    return stream_ ? std::min(saturate_count(ov_pcm_tell(stream_.get())), length_) : 0;
 }
 
 void DecoderVorbis::seek(int units)

@@ -11,7 +11,8 @@ struct OggVorbis_File;
 
 namespace audio {
 
-// Reads and decodes an Ogg Vorbis file with Tremor.
+// Reads and decodes an Ogg Vorbis file with Tremor. Of a chain of streams, the file holds those
+// that share the first one's format.
 class DecoderVorbis final : public DecodingReader {
 public:
     explicit DecoderVorbis(std::u16string_view path);
@@ -33,6 +34,9 @@ private:
     int channels_ = 0;
     int sample_rate_ = 0;
     int bitrate_ = 0;
+
+    // The links of the chain that share the first one's format, and their frames.
+    int links_ = 0;
     int length_ = 0;
 
     mutable liba::Mutex mutex_;

@@ -139,23 +139,40 @@ TEST(CreatePlayChainTest, AnEmptyFileIsAnMp3FileOfNoLength)
     EXPECT_TRUE(chain->pcm_provider().read(100).data.empty());
 }
 
-TEST(ChainedVorbisTest, PlaysEveryLinkFromTheFirst)
+TEST(ChainedVorbisTest, PlaysTheLinksOfOneFormatAndEndsWhereAnotherBegins)
 {
     const test::TemporaryStorage storage;
     const test::Sound first = test::sweep(1, 22050);
     const test::Sound second = test::sweep(0.5, 22050);
-    const auto chain = open(test::chained_vorbis({first, second}));
+    const auto chain =
+        open(test::chained_vorbis({first, second, test::sweep(1, 44100, 2), second}));
     ASSERT_NE(chain, nullptr);
     FileReader& reader = chain->file_reader();
+    EXPECT_EQ(reader.channels(), 1);
+    EXPECT_EQ(reader.sample_rate(), 22050);
     EXPECT_EQ(reader.length(), first.frames() + second.frames());
 
-    const test::Sound played = pull_all(chain->pcm_provider());
+    test::Sound played;
+    for (PCMData pcm = chain->pcm_provider().read(5000); !pcm.data.empty();
+         pcm = chain->pcm_provider().read(5000)) {
+        ASSERT_EQ(pcm.channels, 1);
+        ASSERT_EQ(pcm.sample_rate, 22050);
+        append(played, pcm);
+    }
     EXPECT_EQ(played.frames(), reader.length());
     EXPECT_EQ(reader.position(), reader.length());
+    EXPECT_TRUE(reader.is_end());
 
     // The sweep begins again with the second link.
     EXPECT_NEAR(test::sweep_time_at(played, 0.7), 0.7, 0.04);
     EXPECT_NEAR(test::sweep_time_at(played, 1.2), 0.2, 0.04);
+
+    reader.seek(reader.time_to_units(1.25));
+    EXPECT_EQ(reader.position(), reader.time_to_units(1.25));
+    EXPECT_NEAR(test::sweep_time_at(pull_all(chain->pcm_provider()), 0), 0.25, 0.04);
+    reader.seek(INT_MAX);
+    EXPECT_EQ(reader.position(), reader.length());
+    EXPECT_FALSE(reader.push_units(100));
 }
 
 // The two readers whose position is a sample frame.
