@@ -96,6 +96,7 @@ std::vector<test::Bytes> seeds()
     const test::Sound mono = test::sweep(0.05, 8000);
     files.push_back(test::pcm_wav(mono, 8).bytes());
     files.push_back(test::pcm_wav(mono, 24).bytes());
+    files.push_back(test::extensible_pcm_wav(test::sweep(0.02, 8000, 3), 24, 20).bytes());
     files.push_back(test::adpcm_wav(mono, 32).bytes());
     files.push_back(test::build_audio_file(test::AudioFormat::Vorbis, test::sweep(1, 8000)));
     files.push_back(test::build_audio_file(test::AudioFormat::Musepack, test::sweep(2, 32000)));
