@@ -4,6 +4,7 @@
 #include "audio/player_pcm.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 // The player, and the file that it plays. Positions are in the units of that file's reader.
@@ -22,11 +23,13 @@ public:
     // What the listener hears now, which is well behind what has been read. 0 with nothing open.
     int audible_position() const;
 
-    // These two are for an open file.
+    // These two are for an open file. A seek is heard at once: nothing that was read from the old
+    // place sounds any more.
     int length() const { return chain_->file_reader().length(); }
-    void seek(int position) { chain_->file_reader().seek(position); }
+    void seek(int position);
 
 private:
+    std::u16string path_;
     std::unique_ptr<audio::PlayChain> chain_;
     audio::PlayerPCM player_;
 };

@@ -25,12 +25,16 @@ protected:
     // Which part of the sweep the latest playback has let the user hear.
     Stretch heard()
     {
-        const Playback playback =
-            user.speaker().playbacks().at(user.speaker().playbacks().size() - 1);
+        return stretch_of_sweep(
+            sound_of(user.speaker().playbacks().at(user.speaker().playbacks().size() - 1)));
+    }
+
+    static Sound sound_of(const Playback& playback)
+    {
         Sound sound{{}, playback.format.channels, playback.format.sample_rate};
         for (std::size_t i = 0; i < playback.heard.size(); i += 2)
             sound.samples.push_back(liba::load_little_endian<std::int16_t>(&playback.heard[i]));
-        return stretch_of_sweep(sound);
+        return sound;
     }
 
     static Stretch stretch_in(const std::u16string& ring_tone)
