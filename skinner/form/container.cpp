@@ -94,11 +94,17 @@ void Container::delete_skin_controls()
 
 void Container::refresh_skin()
 {
+    // The automatic controls are made anew, so the one that has the focus is known by its id.
+    const std::u16string focused_id = focused_ ? focused_->id() : std::u16string();
     delete_skin_controls();
     read_size();
     create_skin_controls();
     for_each_child([](Control& child) { child.refresh_skin(); });
     sort_by_z_order();
+
+    Control* const again = focused_id.empty() ? nullptr : find_control(focused_id);
+    if (again && again->can_focus() && again->is_visible() && again->is_enabled())
+        set_focus(again);
 }
 
 void Container::register_control(Control& control)

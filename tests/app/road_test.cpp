@@ -23,6 +23,17 @@ protected:
     ~OnEachDevice() override { platform::set_launcher(nullptr); }
 
     std::u16string folder_name() { return user.control<ControlFrame>(u"frmFolder").text(); }
+
+    // Notes what the program asks the desktop to open, from now on.
+    void note_what_opens()
+    {
+        platform::set_launcher([this](const std::string& target) {
+            opened.push_back(target);
+            return true;
+        });
+    }
+
+    std::vector<std::string> opened;
 };
 
 INSTANTIATE_TEST_SUITE_P(, OnEachDevice, testing::ValuesIn(all_device_kinds),
@@ -104,11 +115,7 @@ TEST_P(OnEachDevice, TurningTheScreenDisturbsNeitherTheMarkingNorADialog)
 
 TEST_P(OnEachDevice, HelpAndAboutOpenWhatTheLanguageNames)
 {
-    std::vector<std::string> opened;
-    platform::set_launcher([&](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
+    note_what_opens();
     user.start_program();
     user.choose_from_menu(u"Menu_Help");
 
@@ -122,6 +129,31 @@ TEST_P(OnEachDevice, HelpAndAboutOpenWhatTheLanguageNames)
     EXPECT_EQ(user.view(), u"panelFile");
     EXPECT_EQ(opened, (std::vector<std::string>{host_path(u"%app_path%/help/Chinese.html"),
                                                 "https://norvel.example.org/zh/"}));
+}
+
+using WithPen = OnEachDevice;
+
+INSTANTIATE_TEST_SUITE_P(, WithPen,
+                         testing::Values(DeviceKind::PocketPC, DeviceKind::PocketPCClassic),
+                         [](const auto& kind) { return name_of(kind.param); });
+
+TEST_P(WithPen, TurningTheScreenLeavesTheFocusWhereItWas)
+{
+    note_what_opens();
+    user.start_program();
+    user.choose_from_menu(u"Menu_About");
+    ASSERT_TRUE(user.control(u"btnOk").has_focus());
+    device.turn_screen();
+    EXPECT_TRUE(user.control(u"btnOk").has_focus());
+
+    device.press(VK_TAB);
+    ASSERT_TRUE(user.control(u"btnNorvel").has_focus());
+    device.turn_screen();
+    EXPECT_TRUE(user.control(u"btnNorvel").has_focus());
+    device.press(VK_TAB);
+    device.press(VK_RETURN);
+    EXPECT_EQ(user.view(), u"panelFile");
+    EXPECT_EQ(opened, std::vector<std::string>{});
 }
 
 using WithSoftKeys = OnEachDevice;

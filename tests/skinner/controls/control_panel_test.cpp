@@ -104,6 +104,15 @@ TEST(ControlPanelTest, TheFocusWalksThroughItAndOutAndCanBeAskedForFromDeepInsid
     EXPECT_EQ(fixture.events(), Events{"click deep"});
 }
 
+TEST(ControlPanelTest, ARefreshLeavesTheFocusWithTheControlThatHadIt)
+{
+    PanelFixture fixture(skin());
+    fixture.child(u"second").request_focus();
+    fixture.properties.refresh_skin();
+    fixture.device.press(VK_RETURN);
+    EXPECT_EQ(fixture.events(), Events{"click second"});
+}
+
 TEST(ControlPanelTest, AClickInsideMayDestroyThePanelsAroundIt)
 {
     PanelFixture fixture(skin("", nested_panel));
