@@ -137,6 +137,12 @@ LRESULT EditBox::on_message(UINT message, WPARAM wparam, LPARAM lparam)
         select(0, 0);
         announce_change();
         break;
+    case EM_GETSEL:
+        if (auto* const anchor = from_param<int*>(wparam))
+            *anchor = static_cast<int>(anchor_);
+        if (auto* const caret = from_param<int*>(static_cast<WPARAM>(lparam)))
+            *caret = static_cast<int>(caret_);
+        break;
     case EM_SETSEL:
         select(wparam, static_cast<std::size_t>(lparam));
         break;

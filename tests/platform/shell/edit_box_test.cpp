@@ -76,6 +76,18 @@ TEST_F(EditBoxTest, TheSelectionMovesThroughTheClipboardButAPasswordDoesNot)
     EXPECT_EQ(device.record().clipboard, u"c");
 }
 
+TEST_F(EditBoxTest, TellsWhereTheSelectionRunsFromAndTo)
+{
+    device.type(u"abc");
+    device.press_with(VK_SHIFT, VK_LEFT);
+    device.press_with(VK_SHIFT, VK_LEFT);
+    int anchor = -1;
+    int caret = -1;
+    SendMessageW(box, EM_GETSEL, to_param(&anchor), static_cast<LPARAM>(to_param(&caret)));
+    EXPECT_EQ(anchor, 3);
+    EXPECT_EQ(caret, 1);
+}
+
 TEST_F(EditBoxTest, ALongTextScrollsToShowTheCaret)
 {
     device.type(u"a name that is much too long");
