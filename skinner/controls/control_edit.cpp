@@ -53,12 +53,16 @@ void ControlEdit::refresh_skin()
     read_properties();
 
     // A native box has been replaced, and whoever was typing in it wants to go on.
-    if (has_focus() && GetForegroundWindow() == form().window() && impl_->restore_native_focus())
-        impl_->set_selection(content_.length(), content_.length());
+    if (has_focus() && GetForegroundWindow() == form().window())
+        impl_->restore_native_focus();
 }
 
 void ControlEdit::read_properties()
 {
+    // Where the device's box edits the text, the selection is its own until the box goes.
+    if (const auto selection = impl_ ? impl_->selection() : std::nullopt)
+        content_.select(selection->first, selection->second);
+
     // The old window goes first. A plain object answers the messages that this causes.
     impl_ = std::make_unique<ControlEditImpl>();
 
@@ -81,6 +85,7 @@ void ControlEdit::read_properties()
     impl_->set_input_mode(input_mode_);
     impl_->set_read_only(read_only_);
     impl_->set_text(text());
+    impl_->set_selection(anchor(), caret());
     impl_->set_visible(is_visible());
 }
 

@@ -2,7 +2,9 @@
 
 #include "skinner/draw/geometry.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace skinner {
 
@@ -19,6 +21,9 @@ public:
     virtual void set_text(std::u16string_view /*text*/) {}
     virtual bool restore_native_focus() { return false; }
     virtual void set_selection(int /*anchor*/, int /*caret*/) {}
+
+    // The anchor and the caret where the device edits the text; nothing where the control does.
+    virtual std::optional<std::pair<int, int>> selection() const { return std::nullopt; }
     virtual void set_read_only(bool /*read_only*/) {}
     virtual void set_visible(bool /*visible*/) {}
     virtual void on_focus_gained() {}

@@ -54,6 +54,14 @@ void ControlEditNativeImpl::set_selection(int anchor, int caret)
     SendMessageW(window(), EM_SETSEL, anchor, caret);
 }
 
+std::optional<std::pair<int, int>> ControlEditNativeImpl::selection() const
+{
+    int anchor = 0;
+    int caret = 0;
+    SendMessageW(window(), EM_GETSEL, to_param(&anchor), static_cast<LPARAM>(to_param(&caret)));
+    return std::pair{anchor, caret};
+}
+
 void ControlEditNativeImpl::set_read_only(bool read_only)
 {
     SendMessageW(window(), EM_SETREADONLY, read_only ? 1 : 0);

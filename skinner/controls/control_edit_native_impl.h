@@ -21,6 +21,7 @@ public:
     void set_text(std::u16string_view text) override;
     bool restore_native_focus() override;
     void set_selection(int anchor, int caret) override;
+    std::optional<std::pair<int, int>> selection() const override;
     void set_read_only(bool read_only) override;
     void set_visible(bool visible) override;
     void on_focus_gained() override;

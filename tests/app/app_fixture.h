@@ -16,8 +16,8 @@ using Names = std::vector<std::u16string>;
 // A device whose root holds "Song.wav", ten seconds of a sweep. The program has not started yet.
 class AppTest : public testing::Test {
 protected:
-    explicit AppTest(DeviceKind kind = DeviceKind::PocketPC)
-        : user(kind)
+    explicit AppTest(DeviceKind kind = DeviceKind::PocketPC, SIZE screen = {240, 320})
+        : user(kind, screen)
     {
         write_file(u"/Song.wav", build_audio_file(AudioFormat::Pcm, sweep(10, 11025)));
     }

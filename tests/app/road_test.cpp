@@ -2,10 +2,14 @@
 
 #include "base/path.h"
 #include "platform/shell/launcher.h"
+#include "platform/unicode.h"
 #include "skinner/controls/control_check_box.h"
 #include "skinner/controls/control_edit.h"
 #include "skinner/controls/control_frame.h"
 #include "tests/app/app_fixture.h"
+
+#include <string>
+#include <tuple>
 
 namespace test {
 namespace {
@@ -177,6 +181,42 @@ TEST_P(WithSoftKeys, TheLeftKeyAloneWalksTheWholeRoad)
     ASSERT_TRUE(device.advance_until([&] { return device.has_ended(); }));
     EXPECT_EQ(assigned_ring_tone(), ring_tone_folder() + u"/Song_001.mp3");
     expect_stretch(stretch_in(u"Song_001.mp3"), 1, 3);
+}
+
+class OnEachSmartphone : public AppTest,
+                         public testing::WithParamInterface<std::tuple<SIZE, std::u16string>> {
+protected:
+    OnEachSmartphone()
+        : AppTest(DeviceKind::Smartphone, std::get<SIZE>(GetParam()))
+    {
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, OnEachSmartphone,
+                         testing::Combine(testing::Values(SIZE{176, 220}, SIZE{240, 320},
+                                                          SIZE{352, 416}, SIZE{480, 640}),
+                                          testing::Values(u"Chinese", u"English")),
+                         [](const auto& info) {
+                             const SIZE screen = std::get<SIZE>(info.param);
+                             return std::to_string(screen.cx) + "x" + std::to_string(screen.cy) +
+                                    platform::to_utf8(std::get<std::u16string>(info.param));
+                         });
+
+TEST_P(OnEachSmartphone, TypingAfterATurnReplacesTheProposedName)
+{
+    user.start_program();
+    user.choose_language(std::get<std::u16string>(GetParam()));
+    user.mark(u"Song.wav", 1s, 3s);
+    user.press(u"btnSave");
+    device.turn_screen();
+    device.type(u"Turned");
+    device.press(VK_LEFT);
+    device.press(VK_LEFT);
+    device.turn_screen();
+    device.type(u"!");
+    EXPECT_EQ(user.control<skinner::ControlEdit>(u"edtName").text(), u"Turn!ed");
+    user.accept_name();
+    EXPECT_EQ(names_in(ring_tone_folder()), std::vector<std::string>{"Turn!ed.mp3"});
 }
 
 class WithEachFormat : public AppTest, public testing::WithParamInterface<AudioFormat> {};

@@ -325,6 +325,22 @@ TEST_F(NativeEditTest, ATextThatIsSetIsShownAndReportedOnce)
     EXPECT_EQ(edit.text(), u"6 two");
 }
 
+TEST_F(NativeEditTest, ANewSkinKeepsTheSelectionAndTheCaretOfTheBox)
+{
+    edit.set_text(u"one two");
+    device.press(VK_HOME);
+    for (int i = 0; i < 3; ++i)
+        device.press_with(VK_SHIFT, VK_RIGHT);
+    change_skin(skin());
+    device.type(u"6");
+    EXPECT_EQ(edit.text(), u"6 two");
+
+    device.press(VK_LEFT);
+    change_skin(skin());
+    device.type(u"^");
+    EXPECT_EQ(edit.text(), u"^6 two");
+}
+
 TEST_F(NativeEditTest, KeysInTheBoxStillReachTheForm)
 {
     device.press(VK_DOWN);
