@@ -68,6 +68,18 @@ TEST(LanguagesTest, TheyTranslateWhatTheSkinsShowAndNothingElseInThem)
     EXPECT_GT(shown_count, 0);
 }
 
+// Whichever language is on, the way to the others can be read.
+TEST(LanguagesTest, TheLanguageItemSaysTheSameInEach)
+{
+    for (const char* const language : {"Chinese", "English"}) {
+        std::ifstream file(program_folder / (std::string(language) + ".lng"));
+        std::string line;
+        while (std::getline(file, line) && !line.starts_with("Menu_Language ")) {
+        }
+        EXPECT_TRUE(line.ends_with(" 语言 Language")) << language << ": " << line;
+    }
+}
+
 TEST(LanguagesTest, EachNamesAHelpPageThatIsInstalled)
 {
     for (const char* const language : {"Chinese", "English"}) {
