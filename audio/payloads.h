@@ -29,14 +29,24 @@ struct PCMData {
 // A payload of the 16-bit samples that every decoder delivers.
 PCMData make_pcm(std::span<const std::int16_t> samples, int channels, int sample_rate);
 
-// From the file reader: a window that begins with a frame of `frame_size` bytes. From the encoding
-// stage: a piece of the stream, `frame_size` bytes long.
+// How the first payload after a seek takes up the sound. A decoder whose state runs on from one
+// unit to the next starts afresh with it, decodes the lead-in, which is what lies just before the
+// place, and drops what that gives: then it is as it would have been there, had it decoded all
+// along.
+struct AfterSeek {
+    // Nothing decoded so far applies.
+    bool follows_seek = false;
+
+    // The payload begins with so many bytes from before the place.
+    int lead_in_bytes = 0;
+};
+
+// From the file reader: a window that begins, behind the lead-in, with a frame of `frame_size`
+// bytes. From the encoding stage: a piece of the stream, `frame_size` bytes long.
 struct MP3Data {
     liba::SharedBuffer data;
     int frame_size = 0;
-
-    // The frame does not continue the one before it, so nothing decoded so far applies to it.
-    bool follows_seek = false;
+    AfterSeek after_seek = {};
 };
 
 // Whole blocks of Microsoft ADPCM.
@@ -55,6 +65,7 @@ struct GSMData {
     static constexpr int sample_rate = 8000;
 
     liba::SharedBuffer data;
+    AfterSeek after_seek = {};
 };
 
 } // namespace audio

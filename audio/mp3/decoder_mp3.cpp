@@ -27,7 +27,7 @@ DecoderMP3::~DecoderMP3() = default;
 PCMData DecoderMP3::decode(const MP3Data& window)
 {
     // Decoded against the bit reservoir of another place, the first frames would be a loud crack.
-    if (window.follows_seek)
+    if (window.after_seek.follows_seek)
         state_ = std::make_unique<mp3dec::State>();
 
     const auto header = parse_mp3_frame_header(window.data.bytes());

@@ -53,7 +53,7 @@ MP3Data FileReaderMP3::read(int)
     recent_frame_bytes_.push_front(header->frame_bytes);
     if (recent_frame_bytes_.size() > frames_remembered)
         recent_frame_bytes_.pop_back();
-    return {window, header->frame_bytes, std::exchange(follows_seek_, false)};
+    return {window, header->frame_bytes, {std::exchange(follows_seek_, false), 0}};
 }
 
 int FileReaderMP3::time_to_units(double seconds) const

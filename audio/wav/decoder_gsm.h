@@ -8,7 +8,8 @@ struct gsm_state;
 
 namespace audio {
 
-// Decodes GSM 6.10 with libgsm, whose state carries over from each block to the next.
+// Decodes GSM 6.10 with libgsm, whose state carries over from each block to the next. After a seek
+// it starts afresh, and leads in with what the reader gives from before the place.
 class DecoderGSM final : public BlockDecoderPCM<GSMData> {
 public:
     DecoderGSM();
@@ -20,7 +21,11 @@ public:
     int units_for(int frames) const override;
 
 private:
-    std::unique_ptr<gsm_state, void (*)(gsm_state*)> state_;
+    using State = std::unique_ptr<gsm_state, void (*)(gsm_state*)>;
+
+    static State fresh_state();
+
+    State state_;
 };
 
 } // namespace audio

@@ -29,22 +29,28 @@ void FileReaderWAV::seek_block(int index)
 {
     const liba::ScopedLock lock(mutex_);
     block_index_ = std::clamp(index, 0, info_->block_count);
+    follows_seek_ = true;
 }
 
-liba::SharedBuffer FileReaderWAV::read_blocks(int count)
+FileReaderWAV::Blocks FileReaderWAV::read_blocks(int count, int lead_in)
 {
     const liba::ScopedLock lock(mutex_);
     count = std::min(count, info_->block_count - block_index_);
     if (count <= 0)
         return {};
+    lead_in = follows_seek_ ? std::min(lead_in, block_index_) : 0;
 
     // The blocks lie within the file, so neither product overflows.
     const int block_align = info_->block_align;
-    liba::SharedBuffer bytes(count * block_align);
-    file_.set_position(info_->data_offset + block_index_ * block_align);
-    const int blocks_read = file_.read(bytes.writable_data(), bytes.size()) / block_align;
+    liba::SharedBuffer bytes((lead_in + count) * block_align);
+    file_.set_position(info_->data_offset + (block_index_ - lead_in) * block_align);
+    const int blocks_read = file_.read(bytes.writable_data(), bytes.size()) / block_align - lead_in;
+    if (blocks_read <= 0)
+        return {};
+
     block_index_ += blocks_read;
-    return {bytes, 0, blocks_read * block_align};
+    const AfterSeek after_seek = {std::exchange(follows_seek_, false), lead_in * block_align};
+    return {{bytes, 0, (lead_in + blocks_read) * block_align}, after_seek};
 }
 
 } // namespace audio

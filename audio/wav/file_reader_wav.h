@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/file_reader.h"
+#include "audio/payloads.h"
 #include "audio/wav/wav_info.h"
 #include "base/file.h"
 #include "base/mutex.h"
@@ -29,8 +30,17 @@ protected:
     int block_index() const;
     void seek_block(int index);
 
+    struct Blocks {
+        liba::SharedBuffer bytes;
+        AfterSeek after_seek;
+    };
+
     // At most `count` whole blocks; empty at the end.
-    liba::SharedBuffer read_blocks(int count);
+    liba::SharedBuffer read_blocks(int count) { return read_blocks(count, 0).bytes; }
+
+    // The first read after a seek also puts up to `lead_in` blocks from before the place in front
+    // of them, which do not count as read.
+    Blocks read_blocks(int count, int lead_in);
 
 private:
     os::File file_;
@@ -39,6 +49,7 @@ private:
 
     mutable liba::Mutex mutex_;
     int block_index_ = 0;
+    bool follows_seek_ = false;
 };
 
 } // namespace audio

@@ -12,6 +12,11 @@ namespace {
 constexpr int adpcm_blocks_per_push = 5;
 constexpr int gsm_blocks_per_push = 10;
 
+// A third of a second. The decoder's long-term predictor carries a steady tone on for a while: a
+// decoder that starts from nothing one block before the place is still too quiet there, and after
+// eight it gives what an unbroken decode does.
+constexpr int gsm_lead_in_blocks = 8;
+
 } // namespace
 
 int FileReaderWAVCoded::time_to_units(double seconds) const
@@ -54,10 +59,16 @@ FileReaderWAVGSM::FileReaderWAVGSM(std::u16string_view path)
 {
 }
 
+GSMData FileReaderWAVGSM::read(int blocks)
+{
+    const auto [bytes, after_seek] = read_blocks(blocks, gsm_lead_in_blocks);
+    return {bytes, after_seek};
+}
+
 bool FileReaderWAVGSM::push_units(int units)
 {
     const auto blocks_in = [](const GSMData& blocks) {
-        return blocks.data.size() / GSMData::block_bytes;
+        return (blocks.data.size() - blocks.after_seek.lead_in_bytes) / GSMData::block_bytes;
     };
     return is_open() && push_in_steps(*this, units, gsm_blocks_per_push, blocks_in);
 }

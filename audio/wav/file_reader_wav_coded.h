@@ -32,12 +32,12 @@ public:
     bool push_units(int units) override;
 };
 
-// GSM 6.10, mono at 8000 Hz.
+// GSM 6.10, mono at 8000 Hz. The first read after a seek leads in with the blocks before the place.
 class FileReaderWAVGSM final : public Provider<GSMData>, public FileReaderWAVCoded {
 public:
     explicit FileReaderWAVGSM(std::u16string_view path);
 
-    GSMData read(int blocks) override { return {read_blocks(blocks)}; }
+    GSMData read(int blocks) override;
     bool push_units(int units) override;
 };
 

@@ -69,6 +69,23 @@ TEST_P(PlayChainTest, PushesFromWhereItWasSent)
     EXPECT_NEAR(stretch.end, 2, 0.1);
 }
 
+TEST_P(PlayChainTest, BothPassesOfAConversionPushTheSameSamples)
+{
+    const Recorder recorder(chain->pcm_provider());
+    const auto pass = [&] {
+        const std::size_t earlier = recorder.payloads.size();
+        reader.seek_time(1.3);
+        reader.push_time(1);
+        test::Sound pushed;
+        for (const PCMData& pcm : std::span(recorder.payloads).subspan(earlier))
+            append(pushed, pcm);
+        return pushed;
+    };
+    const test::Sound first = pass();
+    EXPECT_GT(first.seconds(), 0.9);
+    EXPECT_TRUE(pass().samples == first.samples);
+}
+
 TEST_P(PlayChainTest, ASeekStaysWithinTheFile)
 {
     reader.seek(INT_MAX);

@@ -9,11 +9,56 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
 namespace audio {
 namespace {
 
 using test::WavFile;
 using Samples = std::vector<std::int16_t>;
+
+// Syllables of a voice at 8000 Hz: a buzz at the pitch of speech through the resonances of a vowel,
+// with a sudden onset. A syllable begins every 0.32 s and falls silent 80 ms before the next.
+test::Sound speech(double seconds)
+{
+    constexpr int rate = 8000;
+    constexpr std::array<std::array<double, 3>, 5> vowels = {{{730, 1090, 2440},
+                                                              {270, 2290, 3010},
+                                                              {300, 870, 2240},
+                                                              {530, 1840, 2480},
+                                                              {570, 840, 2410}}};
+    const int length = static_cast<int>(seconds * rate);
+    std::vector<double> voice(length);
+    double phase = 0;
+    for (int syllable = 0; syllable * 2560 < length; ++syllable) {
+        std::array<std::array<double, 2>, 3> memory{};
+        for (int i = 0; i < 1920 && syllable * 2560 + i < length; ++i) {
+            const double pitch = 110 + 30 * std::sin(syllable + i / 700.0);
+            phase += pitch / rate;
+            double value = phase >= 1 ? 1 : 0;
+            phase -= std::floor(phase);
+            for (int f = 0; f < 3; ++f) {
+                const double radius = std::exp(-std::numbers::pi * 100 / rate);
+                const double angle = 2 * std::numbers::pi * vowels[syllable % 5][f] / rate;
+                auto& [last, before] = memory[f];
+                value = value + 2 * radius * std::cos(angle) * last - radius * radius * before;
+                before = std::exchange(last, value);
+            }
+            const double envelope = std::min({1.0, i / 40.0, (1920 - i) / 320.0});
+            voice[syllable * 2560 + i] = value * envelope;
+        }
+    }
+    double peak = 0;
+    for (const double value : voice)
+        peak = std::max(peak, std::abs(value));
+    test::Sound sound = {{}, 1, rate};
+    for (const double value : voice)
+        sound.samples.push_back(static_cast<std::int16_t>(std::lround(value / peak * 16000)));
+    return sound;
+}
 
 class WavTest : public testing::Test {
 protected:
@@ -212,6 +257,47 @@ TEST_F(WavTest, AFileOpensOnlyWithItsWholeHeader)
         while (!header.empty()) {
             header.pop_back();
             EXPECT_FALSE(opens(header)) << header.size();
+        }
+    }
+}
+
+TEST_F(WavTest, AGsmCutBeginsAsTheSoundDoesThereOnBothPasses)
+{
+    constexpr int blocks_per_syllable = 8;
+    constexpr int frames_measured = 400; // 50 ms
+    for (const test::Sound& source : {test::sweep(5, 8000), speech(5)}) {
+        const auto chain = create_play_chain(written(test::gsm_wav(source).bytes()));
+        FileReader& reader = chain->file_reader();
+        Recorder<PCMData> recorder(chain->pcm_provider());
+
+        // As a conversion does: two seconds from the start mark, then the same again.
+        const auto cut_at = [&](int block) {
+            recorder.payloads.clear();
+            reader.seek(block);
+            reader.push_units(50);
+            test::Sound cut;
+            for (const PCMData& pcm : recorder.payloads)
+                append(cut, pcm);
+            return cut;
+        };
+        const auto peak_of = [&](const std::vector<std::int16_t>& samples, int first) {
+            int peak = 0;
+            for (int i = first; i < first + frames_measured; ++i)
+                peak = std::max(peak, std::abs(samples[i]));
+            return peak;
+        };
+
+        // At the onsets of syllables, and in their middle.
+        for (int i = 0; i < 12; ++i) {
+            const int block = (2 + i / 2) * blocks_per_syllable + i % 2 * 3;
+            const test::Sound first = cut_at(block);
+            const test::Sound second = cut_at(block);
+            EXPECT_TRUE(first.samples == second.samples) << block;
+
+            const double ratio = 1.0 * peak_of(second.samples, 0) /
+                                 peak_of(source.samples, block * GSMData::block_frames);
+            EXPECT_LT(ratio, 1.2) << block;
+            EXPECT_GT(ratio, 1 / 1.2) << block;
         }
     }
 }
