@@ -30,6 +30,9 @@ public:
         push(decode(blocks));
     }
 
+    // The frames decoded at the old place are not heard.
+    void on_seek() override { pending_ = {}; }
+
     // The frames that are decoded but have not been read yet.
     int pending_frames() const
     {

@@ -44,6 +44,25 @@ public:
             consumer->on_data(payload);
     }
 
+protected:
+    // Runs `move`, which takes the provider to another place, under the lock of its consumer, which
+    // a pull holds from start to end, after the consumer has let go of what it keeps from the old
+    // place. So a pull finds the consumer and the provider either both at the old place or both
+    // at the new one.
+    template <typename Move>
+    void seek_by(Move move)
+    {
+        Consumer<T>* const consumer = consumer_;
+        if (!consumer) {
+            move();
+            return;
+        }
+        const liba::ScopedLock lock(consumer->mutex());
+        if (consumer_ == consumer)
+            consumer->on_seek();
+        move();
+    }
+
 private:
     friend void connect<T>(Provider&, Consumer<T>*);
 
@@ -59,6 +78,10 @@ public:
     virtual ~Consumer() { const liba::ScopedLock lock(mutex_); }
 
     virtual void on_data(const T& /*payload*/) {}
+
+    // The provider moves elsewhere, so what the stage keeps from the old place is not wanted any
+    // more. Called under the stage's lock.
+    virtual void on_seek() {}
 
     // Pulls from the provider; empty without one. The caller holds the stage's lock.
     T request(int count) { return provider_ ? provider_->read(count) : T{}; }

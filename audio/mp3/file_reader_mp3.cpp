@@ -87,11 +87,13 @@ int FileReaderMP3::position() const
 
 void FileReaderMP3::seek(int units)
 {
-    const liba::ScopedLock lock(mutex_);
-    file_.set_position(std::clamp(units, 0, length_));
-    valid_ = 0;
-    read_index_ = 0;
-    follows_seek_ = true;
+    seek_by([&] {
+        const liba::ScopedLock lock(mutex_);
+        file_.set_position(std::clamp(units, 0, length_));
+        valid_ = 0;
+        read_index_ = 0;
+        follows_seek_ = true;
+    });
 }
 
 bool FileReaderMP3::push_units(int units)

@@ -44,7 +44,8 @@ public:
     int length() const override { return length_; }
     int position() const override;
 
-    // To any byte. The next read finds the next frame.
+    // To any byte. The next read finds the next frame. The decoder lets go of what it decoded at
+    // the old place.
     void seek(int units) override;
 
     // A frame is never split, so this may go up to one frame too far.

@@ -46,6 +46,13 @@ ADPCMData FileReaderWAVADPCM::read(int blocks)
             info.block_align};
 }
 
+// The decoder lets go of what it decoded at the old place. Each block starts it anew, so it needs
+// no lead-in.
+void FileReaderWAVADPCM::seek(int units)
+{
+    seek_by([&] { seek_block(units); });
+}
+
 bool FileReaderWAVADPCM::push_units(int units)
 {
     const auto blocks_in = [](const ADPCMData& blocks) {
@@ -63,6 +70,11 @@ GSMData FileReaderWAVGSM::read(int blocks)
 {
     const auto [bytes, after_seek] = read_blocks(blocks, gsm_lead_in_blocks);
     return {bytes, after_seek};
+}
+
+void FileReaderWAVGSM::seek(int units)
+{
+    seek_by([&] { seek_block(units); });
 }
 
 bool FileReaderWAVGSM::push_units(int units)

@@ -29,6 +29,7 @@ public:
     explicit FileReaderWAVADPCM(std::u16string_view path);
 
     ADPCMData read(int blocks) override;
+    void seek(int units) override;
     bool push_units(int units) override;
 };
 
@@ -38,6 +39,7 @@ public:
     explicit FileReaderWAVGSM(std::u16string_view path);
 
     GSMData read(int blocks) override;
+    void seek(int units) override;
     bool push_units(int units) override;
 };
 

@@ -120,6 +120,25 @@ TEST_P(PlayChainTest, OneThreadMaySeekAndAskWhileAnotherPulls)
     player.join();
 }
 
+TEST_P(PlayChainTest, ASeekSoundsTheSameWhereverTheChainWasBefore)
+{
+    const int frames = sound.sample_rate / 2;
+    const auto fresh = create_play_chain(u"/music/song.txt");
+    fresh->file_reader().seek_time(1.5);
+    const test::Sound expected = pull_frames(fresh->pcm_provider(), frames);
+
+    // Large reads leave the decoders with frames that were not asked for.
+    reader.seek_time(2.5);
+    chain->pcm_provider().read(12'000);
+    chain->pcm_provider().read(100);
+    reader.seek_time(1.5);
+    const test::Sound played = pull_frames(chain->pcm_provider(), frames);
+    ASSERT_GE(played.frames(), frames);
+    ASSERT_GE(expected.frames(), frames);
+    for (int i = 0; i < frames * sound.channels; ++i)
+        ASSERT_EQ(played.samples[i], expected.samples[i]) << i;
+}
+
 TEST_P(PlayChainTest, ASeekIntoWhatATruncatedFileHasLostFindsNothing)
 {
     test::Bytes file = test::read_file(u"/music/song.txt");

@@ -47,6 +47,18 @@ inline void append(test::Sound& sound, const PCMData& pcm)
         sound.samples.push_back(load_sample(pcm.data.data() + at, pcm.bytes_per_sample()));
 }
 
+// At least `frames` frames, unless the provider runs dry first.
+inline test::Sound pull_frames(Provider<PCMData>& provider, int frames)
+{
+    test::Sound sound;
+    for (PCMData pcm = provider.read(1000); !pcm.data.empty(); pcm = provider.read(1000)) {
+        append(sound, pcm);
+        if (sound.frames() >= frames)
+            break;
+    }
+    return sound;
+}
+
 inline test::Sound pull_all(Provider<PCMData>& provider)
 {
     test::Sound sound;
