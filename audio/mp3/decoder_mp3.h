@@ -10,8 +10,8 @@ struct State;
 
 namespace audio {
 
-// Decodes the frames of the MP3 reader. After a seek it starts clean, and gives nothing for the few
-// frames whose data begins in frames that it has not seen.
+// Decodes the frames of the MP3 reader. After a seek it starts clean and decodes the lead-in that
+// comes with the first frame, so that it gives that frame as an unbroken decode would.
 class DecoderMP3 final : public BlockDecoderPCM<MP3Data> {
 public:
     DecoderMP3();

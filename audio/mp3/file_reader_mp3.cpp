@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace audio {
 
@@ -17,6 +18,14 @@ constexpr int max_frame_bytes = FileReaderMP3::window_size - 8;
 
 // Two seconds of the shortest frames, which is more than the player reads ahead.
 constexpr std::size_t frames_remembered = 256;
+
+// Where the frames before a seek's place are looked for. The lead-in is at most two frames of 1,441
+// bytes, or some more of fewer bytes, and the search has to find its way into the frames first.
+constexpr int lookback_bytes = 6000;
+
+// The sound of a frame leans on the samples before it: on what the synthesis filters hold, and in
+// layer III on the granule that overlaps its first one. Those come from this many samples.
+constexpr int samples_leaned_on = 1152;
 
 } // namespace
 
@@ -35,6 +44,8 @@ MP3Data FileReaderMP3::read(int)
     const liba::ScopedLock lock(mutex_);
     if (is_end())
         return {};
+    if (std::exchange(follows_seek_, false))
+        return read_after_seek();
 
     auto header = find_sync();
     for (; header && !header->matches(first_); header = find_sync())
@@ -43,17 +54,7 @@ MP3Data FileReaderMP3::read(int)
         read_index_ = valid_;
         return {};
     }
-
-    liba::SharedBuffer window(window_size);
-    window.fill(0);
-    std::copy_n(unread().begin(), std::min(valid_ - read_index_, window_size),
-                window.writable_data());
-    read_index_ += header->frame_bytes;
-
-    recent_frame_bytes_.push_front(header->frame_bytes);
-    if (recent_frame_bytes_.size() > frames_remembered)
-        recent_frame_bytes_.pop_back();
-    return {window, header->frame_bytes, {std::exchange(follows_seek_, false), 0}};
+    return take_frame(*header, {});
 }
 
 int FileReaderMP3::time_to_units(double seconds) const
@@ -82,16 +83,14 @@ int FileReaderMP3::frames_to_units(int frames) const
 int FileReaderMP3::position() const
 {
     const liba::ScopedLock lock(mutex_);
-    return file_.position() - valid_ + read_index_;
+    return offset();
 }
 
 void FileReaderMP3::seek(int units)
 {
     seek_by([&] {
         const liba::ScopedLock lock(mutex_);
-        file_.set_position(std::clamp(units, 0, length_));
-        valid_ = 0;
-        read_index_ = 0;
+        move_to(std::clamp(units, 0, length_));
         follows_seek_ = true;
     });
 }
@@ -122,6 +121,88 @@ bool FileReaderMP3::find_first_frame()
     return false;
 }
 
+// Reads the first whole frame at or behind the place that the buffer begins at, with the frames in
+// front of it that make the decoder as it would have been there.
+MP3Data FileReaderMP3::read_after_seek()
+{
+    struct Frame {
+        int offset = 0;
+        MP3FrameHeader header;
+        ReservoirUse reservoir;
+    };
+
+    // The frames that follow one another up to the place, the latest last.
+    const int place = offset();
+    move_to(std::max(place - lookback_bytes, 0));
+    std::vector<Frame> before;
+    auto header = find_sync();
+    for (; header; header = find_sync()) {
+        const int at = offset();
+        const bool continues =
+            !before.empty() && before.back().offset + before.back().header.frame_bytes == at;
+        if (!header->matches(first_) || header->frame_bytes > std::ssize(unread()) ||
+            !(continues || is_followed(*header))) {
+            ++read_index_;
+            continue;
+        }
+        if (!continues)
+            before.clear();
+        if (at >= place)
+            break;
+        before.push_back({at, *header, reservoir_use(unread(), *header)});
+        read_index_ += header->frame_bytes;
+    }
+    if (!header) {
+        read_index_ = valid_;
+        return {};
+    }
+
+    // The frames that the first one leans on lean on the reservoir in turn.
+    std::size_t first_needed = before.size();
+    for (int samples = 0; samples < samples_leaned_on && first_needed > 0;)
+        samples += before[--first_needed].header.samples_per_frame;
+    if (first_needed < before.size()) {
+        int reach_back = before[first_needed].reservoir.reach_back;
+        while (reach_back > 0 && first_needed > 0)
+            reach_back -= before[--first_needed].reservoir.main_data_bytes;
+    }
+    const int frame_offset = offset();
+    const int lead_in_bytes =
+        first_needed < before.size() ? frame_offset - before[first_needed].offset : 0;
+    move_to(frame_offset - lead_in_bytes);
+    refill();
+    read_index_ = lead_in_bytes;
+    return take_frame(*header, {true, lead_in_bytes});
+}
+
+// The frame at the read index, with the lead-in before it and what follows it.
+MP3Data FileReaderMP3::take_frame(const MP3FrameHeader& header, AfterSeek after_seek)
+{
+    const int first = read_index_ - after_seek.lead_in_bytes;
+    liba::SharedBuffer window(after_seek.lead_in_bytes + window_size);
+    window.fill(0);
+    std::copy_n(&buffer_[first], std::min(valid_ - first, window.size()), window.writable_data());
+    read_index_ += header.frame_bytes;
+
+    recent_frame_bytes_.push_front(header.frame_bytes);
+    if (recent_frame_bytes_.size() > frames_remembered)
+        recent_frame_bytes_.pop_back();
+    return {window, header.frame_bytes, after_seek};
+}
+
+// Whether the frame at the read index, which has this header, ends where the frames end or where
+// another frame of the same format begins.
+bool FileReaderMP3::is_followed(const MP3FrameHeader& header)
+{
+    if (offset() + header.frame_bytes == length_)
+        return true;
+    const auto rest = unread();
+    if (header.frame_bytes >= std::ssize(rest))
+        return false;
+    const auto next = parse_mp3_frame_header(rest.subspan(header.frame_bytes));
+    return next && next->matches(header);
+}
+
 // Moves to the next header, with a whole window in the buffer if the file has one. Without a header
 // it moves to the end of the file.
 std::optional<MP3FrameHeader> FileReaderMP3::find_sync()
@@ -142,6 +223,19 @@ void FileReaderMP3::refill()
     std::memmove(buffer_.data(), unread().data(), kept);
     read_index_ = 0;
     valid_ = kept + file_.read(&buffer_[kept], static_cast<int>(buffer_.size()) - kept);
+}
+
+void FileReaderMP3::move_to(int offset)
+{
+    file_.set_position(offset);
+    valid_ = 0;
+    read_index_ = 0;
+}
+
+// Of the read index.
+int FileReaderMP3::offset() const
+{
+    return file_.position() - valid_ + read_index_;
 }
 
 std::span<const std::uint8_t> FileReaderMP3::unread() const

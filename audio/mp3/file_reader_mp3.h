@@ -44,8 +44,9 @@ public:
     int length() const override { return length_; }
     int position() const override;
 
-    // To any byte. The next read finds the next frame. The decoder lets go of what it decoded at
-    // the old place.
+    // To any byte. The next read finds the next frame, and puts the frames before it that the
+    // decoder needs to be as it would have been there in front of it, as its lead-in. The decoder
+    // lets go of what it decoded at the old place.
     void seek(int units) override;
 
     // A frame is never split, so this may go up to one frame too far.
@@ -53,8 +54,13 @@ public:
 
 private:
     bool find_first_frame();
+    MP3Data read_after_seek();
+    MP3Data take_frame(const MP3FrameHeader& header, AfterSeek after_seek);
+    bool is_followed(const MP3FrameHeader& header);
     std::optional<MP3FrameHeader> find_sync();
     void refill();
+    void move_to(int offset);
+    int offset() const;
     std::span<const std::uint8_t> unread() const;
 
     os::File file_;

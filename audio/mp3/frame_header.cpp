@@ -1,5 +1,7 @@
 #include "audio/mp3/frame_header.h"
 
+#include <algorithm>
+
 namespace audio {
 
 namespace {
@@ -37,6 +39,19 @@ constexpr Field mode_bits = {6, 2};
 
 constexpr int mono_mode = 3;
 
+// When it is 0, a checksum of two bytes follows the header.
+constexpr Field protection_bit = {16, 1};
+constexpr int checksum_bytes = 2;
+
+// The first four of `bytes`, which has them.
+std::uint32_t word_of(std::span<const std::uint8_t> bytes)
+{
+    std::uint32_t word = 0;
+    for (const std::uint8_t byte : bytes.first<MP3FrameHeader::size>())
+        word = word << 8 | byte;
+    return word;
+}
+
 Version version_of(std::uint32_t word)
 {
     switch (version_bits.of(word)) {
@@ -58,6 +73,24 @@ int samples_per_frame(Version version, int layer)
 
 } // namespace
 
+ReservoirUse reservoir_use(std::span<const std::uint8_t> frame, const MP3FrameHeader& header)
+{
+    if (header.layer != 3)
+        return {};
+    const bool is_mpeg1 = header.version == Version::Mpeg1;
+    if (std::ssize(frame) < MP3FrameHeader::size + checksum_bytes + 2)
+        return {};
+    const int side_info_offset =
+        MP3FrameHeader::size + (protection_bit.of(word_of(frame)) == 0 ? checksum_bytes : 0);
+
+    // The side information begins with the reach: 9 bits in MPEG-1, 8 in the others.
+    const int reach_back = is_mpeg1
+                               ? frame[side_info_offset] << 1 | frame[side_info_offset + 1] >> 7
+                               : frame[side_info_offset];
+    const int side_info_bytes = header.channels == 1 ? (is_mpeg1 ? 17 : 9) : (is_mpeg1 ? 32 : 17);
+    return {reach_back, std::max(header.frame_bytes - side_info_offset - side_info_bytes, 0)};
+}
+
 bool is_mp3_frame_header(std::uint32_t word)
 {
     return sync_bits.of(word) == 0x7FF && layer_bits.of(word) != 0 && bitrate_index.of(word) != 0 &&
@@ -68,9 +101,7 @@ std::optional<MP3FrameHeader> parse_mp3_frame_header(std::span<const std::uint8_
 {
     if (bytes.size() < MP3FrameHeader::size)
         return std::nullopt;
-    std::uint32_t word = 0;
-    for (const std::uint8_t byte : bytes.first<MP3FrameHeader::size>())
-        word = word << 8 | byte;
+    const std::uint32_t word = word_of(bytes);
     if (!is_mp3_frame_header(word))
         return std::nullopt;
 

@@ -29,10 +29,21 @@ struct MP3FrameHeader {
     }
 };
 
+// How a frame of layer III shares the bit reservoir: its main data begins `reach_back` bytes before
+// the frame, in the main data areas of the frames before, and the frame's own area holds
+// `main_data_bytes`. Frames of the other layers use no reservoir.
+struct ReservoirUse {
+    int reach_back = 0;
+    int main_data_bytes = 0;
+};
+
 // `word` is the four bytes, highest first. The free bit rate does not count as a header.
 bool is_mp3_frame_header(std::uint32_t word);
 
 // The header that `bytes` begins with, if it begins with one.
 std::optional<MP3FrameHeader> parse_mp3_frame_header(std::span<const std::uint8_t> bytes);
+
+// `frame` begins with a frame that has this header.
+ReservoirUse reservoir_use(std::span<const std::uint8_t> frame, const MP3FrameHeader& header);
 
 } // namespace audio

@@ -6,6 +6,7 @@
 #include "tests/audio/stages.h"
 #include "tests/support/audio_builder.h"
 #include "tests/support/byte_writer.h"
+#include "tests/support/mp3_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     {
         std::vector<int> numbers;
         for (MP3Data window = reader.read(1); !window.data.empty(); window = reader.read(1))
-            numbers.push_back(window.data.data()[4]);
+            numbers.push_back(window.data.data()[window.after_seek.lead_in_bytes + 4]);
         EXPECT_TRUE(reader.is_end());
         return numbers;
     }
@@ -46,6 +47,24 @@ protected:
         ByteWriter tag;
         tag.text("TAG").text(title).text("Artist").zeros(24).text("Al").zeros(1).text("junk");
         return tag.zeros(23).text("2006").text("Note").zeros(25).u8(7).u8(200).result();
+    }
+
+    // Where a decode that ran from the start has the cut, on a boundary of its frames. -1 when the
+    // cut is not found there sample for sample.
+    static int start_of(const test::Sound& cut, const test::Sound& whole, int frame_samples)
+    {
+        const auto matches_at = [&](int start) {
+            for (std::size_t i = 0; i < cut.samples.size(); ++i) {
+                if (std::abs(cut.samples[i] - whole.samples[start * whole.channels + i]) > 1)
+                    return false;
+            }
+            return true;
+        };
+        for (int start = 0; (start + cut.frames()) <= whole.frames(); start += frame_samples) {
+            if (matches_at(start))
+                return start;
+        }
+        return -1;
     }
 
     test::TemporaryStorage storage;
@@ -142,6 +161,38 @@ TEST_F(Mp3ReadingTest, WhatWasDecodedBeforeASeekLeavesNoTrace)
     chain->file_reader().seek_time(0.5);
     EXPECT_TRUE(pull_all(chain->pcm_provider()).samples == first.samples);
     EXPECT_GT(first.seconds(), 1.4);
+}
+
+TEST_F(Mp3ReadingTest, ACutBeginsAtItsMarkAsADecodeFromTheStartHasIt)
+{
+    // At 22,050 Hz the frames are short, and a frame's data may begin several frames back.
+    const struct {
+        int rate;
+        int channels;
+        int kbps;
+    } formats[] = {{44100, 2, 128}, {22050, 1, 32}};
+    for (const auto& format : formats) {
+        const Bytes file =
+            test::encode_mp3(test::sweep(6, format.rate, format.channels), format.kbps);
+        const test::Sound whole = test::sound_of_mp3(file);
+        const int frame_samples =
+            whole.frames() / static_cast<int>(test::decode_mp3(file).frame_bytes.size());
+        const auto chain = create_play_chain(written(file));
+
+        for (int i = 0; i < 12; ++i) {
+            const double mark = 0.1 + 0.47 * i;
+
+            // From somewhere else, which leaves the decoder with frames that it has not handed out.
+            chain->file_reader().seek_time(5.9 - mark);
+            chain->pcm_provider().read(100);
+            chain->file_reader().seek_time(mark);
+
+            const test::Sound cut = pull_frames(chain->pcm_provider(), format.rate / 4);
+            const int start = start_of(cut, whole, frame_samples);
+            ASSERT_GE(start, 0) << format.rate << " Hz, " << mark << " s";
+            EXPECT_NEAR(1.0 * start / whole.sample_rate, mark, 0.03) << format.rate << " Hz";
+        }
+    }
 }
 
 TEST(DitherTest, CarriesCutBitsOnButNotWhatWasClipped)
