@@ -19,6 +19,9 @@ constexpr int max_frame_bytes = FileReaderMP3::window_size - 8;
 // Two seconds of the shortest frames, which is more than the player reads ahead.
 constexpr std::size_t frames_remembered = 256;
 
+// Where the last frame is looked for. A tag at the end that is longer than this counts as sound.
+constexpr int tail_bytes = 64 * 1024;
+
 // Where the frames before a seek's place are looked for. The lead-in is at most two frames of 1,441
 // bytes, or some more of fewer bytes, and the search has to find its way into the frames first.
 constexpr int lookback_bytes = 6000;
@@ -27,16 +30,78 @@ constexpr int lookback_bytes = 6000;
 // layer III on the granule that overlaps its first one. Those come from this many samples.
 constexpr int samples_leaned_on = 1152;
 
+// An ID3v2 tag begins with "ID3", two bytes of version, the flags, and the size of what follows in
+// four bytes of 7 bits. A footer of 10 bytes comes behind that when a flag says so.
+constexpr int id3v2_header_bytes = 10;
+constexpr int id3v2_footer_flag = 0x10;
+constexpr int id3v2_footer_bytes = 10;
+
+// An ID3v1 tag is the last 128 bytes, and begins with "TAG".
+constexpr int id3v1_bytes = 128;
+
+// Offsets in the file.
+struct Stretch {
+    int begin = 0;
+    int end = 0;
+};
+
+// Leaves the file behind the text.
+bool holds_at(os::File& file, int offset, std::string_view text)
+{
+    std::array<char, 4> bytes{};
+    const int count = static_cast<int>(std::min(text.size(), bytes.size()));
+    return file.set_position(offset) && file.read(bytes.data(), count) == count &&
+           std::string_view(bytes.data(), count) == text;
+}
+
+// Behind an ID3v2 tag at the start of the file; 0 without one.
+int id3v2_end(os::File& file)
+{
+    std::array<std::uint8_t, id3v2_header_bytes> header{};
+    if (!holds_at(file, 0, "ID3") ||
+        file.read(&header[3], id3v2_header_bytes - 3) != id3v2_header_bytes - 3 ||
+        header[3] == 0xFF || header[4] == 0xFF)
+        return 0;
+    std::int64_t size = 0;
+    for (const std::uint8_t byte : std::span(header).last<4>()) {
+        if (byte >= 0x80)
+            return 0;
+        size = size << 7 | byte;
+    }
+    size += id3v2_header_bytes + ((header[5] & id3v2_footer_flag) ? id3v2_footer_bytes : 0);
+    return static_cast<int>(std::min<std::int64_t>(size, file.size()));
+}
+
+// Where in the file frames may be: not in the tags.
+Stretch find_stretch(os::File& file)
+{
+    Stretch stretch = {id3v2_end(file), file.size()};
+    if (stretch.end - id3v1_bytes >= stretch.begin &&
+        holds_at(file, stretch.end - id3v1_bytes, "TAG"))
+        stretch.end -= id3v1_bytes;
+    return stretch;
+}
+
 } // namespace
 
 FileReaderMP3::FileReaderMP3(std::u16string_view path)
     : file_(path, os::OpenMode::Read)
-    , length_(file_.size())
 {
-    is_open_ = !file_.has_errors() && (length_ == 0 || find_first_frame());
+    if (file_.has_errors())
+        return;
+    if (file_.size() == 0) {
+        is_open_ = true;
+        return;
+    }
+    const Stretch stretch = find_stretch(file_);
+    end_ = stretch.end;
+    move_to(stretch.begin);
+    if (!find_first_frame())
+        return;
 
-    // Back to the start of the file, unless the search had to move the buffer past something long.
-    read_index_ = 0;
+    end_ = find_end();
+    move_to(start_);
+    is_open_ = true;
 }
 
 MP3Data FileReaderMP3::read(int)
@@ -83,14 +148,14 @@ int FileReaderMP3::frames_to_units(int frames) const
 int FileReaderMP3::position() const
 {
     const liba::ScopedLock lock(mutex_);
-    return offset();
+    return offset() - start_;
 }
 
 void FileReaderMP3::seek(int units)
 {
     seek_by([&] {
         const liba::ScopedLock lock(mutex_);
-        move_to(std::clamp(units, 0, length_));
+        move_to(start_ + std::clamp(units, 0, length()));
         follows_seek_ = true;
     });
 }
@@ -111,14 +176,35 @@ bool FileReaderMP3::push_units(int units)
 bool FileReaderMP3::find_first_frame()
 {
     while (const auto candidate = find_sync()) {
+        const int candidate_offset = offset();
         read_index_ = std::min(read_index_ + candidate->frame_bytes, valid_);
         const auto next = parse_mp3_frame_header(unread());
         if (next && next->matches(*candidate)) {
             first_ = *candidate;
+            start_ = candidate_offset;
             return true;
         }
     }
     return false;
+}
+
+// The end of the last whole frame. What follows it, a tag or a frame cut short, is not sound.
+// Where the file's tail holds no frame, the frames are taken to go on to the end.
+int FileReaderMP3::find_end()
+{
+    move_to(std::max(start_, end_ - tail_bytes));
+    int last_end = -1;
+    while (const auto header = find_sync()) {
+        const int at = offset();
+        if (header->matches(first_) && header->frame_bytes <= end_ - at &&
+            (at == last_end || is_followed(*header))) {
+            last_end = at + header->frame_bytes;
+            read_index_ += header->frame_bytes;
+        } else {
+            ++read_index_;
+        }
+    }
+    return last_end < 0 ? end_ : last_end;
 }
 
 // Reads the first whole frame at or behind the place that the buffer begins at, with the frames in
@@ -133,7 +219,7 @@ MP3Data FileReaderMP3::read_after_seek()
 
     // The frames that follow one another up to the place, the latest last.
     const int place = offset();
-    move_to(std::max(place - lookback_bytes, 0));
+    move_to(std::max(start_, place - lookback_bytes));
     std::vector<Frame> before;
     auto header = find_sync();
     for (; header; header = find_sync()) {
@@ -194,7 +280,7 @@ MP3Data FileReaderMP3::take_frame(const MP3FrameHeader& header, AfterSeek after_
 // another frame of the same format begins.
 bool FileReaderMP3::is_followed(const MP3FrameHeader& header)
 {
-    if (offset() + header.frame_bytes == length_)
+    if (offset() + header.frame_bytes == end_)
         return true;
     const auto rest = unread();
     if (header.frame_bytes >= std::ssize(rest))
@@ -218,11 +304,12 @@ std::optional<MP3FrameHeader> FileReaderMP3::find_sync()
 void FileReaderMP3::refill()
 {
     const int kept = valid_ - read_index_;
-    if (kept >= window_size || file_.position() >= length_)
+    if (kept >= window_size || file_.position() >= end_)
         return;
     std::memmove(buffer_.data(), unread().data(), kept);
     read_index_ = 0;
-    valid_ = kept + file_.read(&buffer_[kept], static_cast<int>(buffer_.size()) - kept);
+    const int room = std::min(static_cast<int>(buffer_.size()) - kept, end_ - file_.position());
+    valid_ = kept + file_.read(&buffer_[kept], room);
 }
 
 void FileReaderMP3::move_to(int offset)

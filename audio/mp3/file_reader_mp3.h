@@ -17,8 +17,8 @@ namespace audio {
 
 // Reads MPEG audio of any version and layer, a frame at a time. It accepts a file with two
 // consecutive frames that match, or an empty one, and passes over everything that does not match
-// the first of them. Its units are bytes of the file, and its times go by the first frame's bit
-// rate.
+// the first of them. Its units are bytes of the file from the first frame to the end of the last,
+// so tags in front and behind take no time; its times go by the first frame's bit rate.
 class FileReaderMP3 final : public Provider<MP3Data>, public FileReader {
 public:
     // The frame and what follows it, padded with zeros at the end of the file: the decoder looks
@@ -41,7 +41,7 @@ public:
     // Counts back through the frames read last, whose sizes differ when the bit rate varies.
     int frames_to_units(int frames) const override;
 
-    int length() const override { return length_; }
+    int length() const override { return end_ - start_; }
     int position() const override;
 
     // To any byte. The next read finds the next frame, and puts the frames before it that the
@@ -54,6 +54,7 @@ public:
 
 private:
     bool find_first_frame();
+    int find_end();
     MP3Data read_after_seek();
     MP3Data take_frame(const MP3FrameHeader& header, AfterSeek after_seek);
     bool is_followed(const MP3FrameHeader& header);
@@ -64,9 +65,13 @@ private:
     std::span<const std::uint8_t> unread() const;
 
     os::File file_;
-    const int length_;
     MP3FrameHeader first_;
     bool is_open_ = false;
+
+    // Offsets in the file: the first frame, and where reading stops. Both are fixed once the file
+    // is open.
+    int start_ = 0;
+    int end_ = 0;
 
     // The buffer's valid bytes end at the file's position.
     mutable liba::Mutex mutex_;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 namespace audio {
@@ -67,6 +68,27 @@ protected:
         return -1;
     }
 
+    // An ID3v2.3 tag, laid out as its documentation has it: a size in 7-bit bytes, then a picture
+    // frame. The picture holds frames of MPEG audio of another format.
+    static Bytes id3v2_tag(int size)
+    {
+        const int picture_size = size - 20;
+        ByteWriter picture;
+        picture.u8(0).text("image/jpeg").u8(0).u8(3).u8(0);
+        for (int i = 0; picture.size() + 417 <= picture_size; ++i)
+            picture.bytes(frame(i));
+        picture.zeros(picture_size - picture.size());
+
+        ByteWriter tag;
+        tag.text("ID3").u8(3).u8(0).u8(0);
+        for (const int shift : {21, 14, 7, 0})
+            tag.u8((size - 10) >> shift & 0x7F);
+        tag.text("APIC");
+        for (const int shift : {24, 16, 8, 0})
+            tag.u8(picture_size >> shift);
+        return tag.u16(0).bytes(picture.result()).result();
+    }
+
     test::TemporaryStorage storage;
 };
 
@@ -109,7 +131,7 @@ TEST_F(Mp3ReadingTest, DeliversEveryWholeFrameWhateverLiesBetween)
             EXPECT_EQ(numbers_read(reader), (std::vector{1, 2, 3, 4})) << gap;
             reader.seek(0);
             EXPECT_EQ(numbers_read(reader), (std::vector{1, 2, 3, 4})) << gap;
-            reader.seek(gap + 1);
+            reader.seek(1);
             EXPECT_EQ(numbers_read(reader), (std::vector{2, 3, 4})) << gap;
         }
         FileReaderMP3 cut_short(written({file.result().begin(), file.result().end() - 1}));
@@ -193,6 +215,33 @@ TEST_F(Mp3ReadingTest, ACutBeginsAtItsMarkAsADecodeFromTheStartHasIt)
             EXPECT_NEAR(1.0 * start / whole.sample_rate, mark, 0.03) << format.rate << " Hz";
         }
     }
+}
+
+TEST_F(Mp3ReadingTest, TagsAroundTheFramesAreNoPartOfTheSong)
+{
+    const Bytes song = test::encode_mp3(test::sweep(12, 22050), 32);
+    ByteWriter file;
+    file.bytes(id3v2_tag(200'000)).bytes(song).bytes(tag("Behind"));
+    const auto chain = create_play_chain(written(file.result()));
+    ASSERT_NE(chain, nullptr);
+    FileReader& reader = chain->file_reader();
+
+    EXPECT_EQ(reader.length(), std::ssize(song));
+    EXPECT_NEAR(reader.length_time(), 12, 0.1);
+    EXPECT_EQ(chain->display_name(), u"Behind");
+
+    reader.seek_time(4);
+    EXPECT_NEAR(test::sweep_time_at(pull_frames(chain->pcm_provider(), 22050), 0), 4, 0.15);
+    reader.seek(0);
+    EXPECT_EQ(pull_all(chain->pcm_provider()).frames(), test::sound_of_mp3(song).frames());
+
+    // A tag of another kind, and a last frame cut short.
+    const Bytes other_tag = ByteWriter().bytes(song).text("APETAGEX").zeros(300).result();
+    EXPECT_EQ(FileReaderMP3(written(other_tag)).length(), std::ssize(song));
+    const Bytes cut_short(song.begin(), song.end() - 50);
+    const std::vector<int> whole_frames = test::decode_mp3(cut_short).frame_bytes;
+    EXPECT_EQ(FileReaderMP3(written(cut_short)).length(),
+              std::accumulate(whole_frames.begin(), whole_frames.end(), 0));
 }
 
 TEST(DitherTest, CarriesCutBitsOnButNotWhatWasClipped)
