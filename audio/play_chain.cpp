@@ -94,7 +94,8 @@ struct Format {
     std::unique_ptr<PlayChain> (*build)(std::u16string_view path, std::u16string_view format_name);
 };
 
-// MPEG audio comes last: it has no signature, and its reader would find frames in any large file.
+// MPEG audio comes last: it has no signature, and its reader could find frames by chance in the
+// files of the others.
 constexpr Format formats[] = {
     {format_name_pcm, build<PlayChainReaderOnly<FileReaderWAVPCM>>},
     {format_name_adpcm, build<PlayChainReaderDecoder<FileReaderWAVADPCM, DecoderADPCM>>},

@@ -1,6 +1,7 @@
 #include "audio/mp3/file_reader_mp3.h"
 
 #include "audio/units.h"
+#include "audio/wav/riff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,12 @@ constexpr int lookback_bytes = 6000;
 // layer III on the granule that overlaps its first one. Those come from this many samples.
 constexpr int samples_leaned_on = 1152;
 
+// The format tags of a WAV file that holds MPEG audio: layers I and II, and layer III.
+constexpr std::uint16_t wave_format_mpeg = 0x0050;
+constexpr std::uint16_t wave_format_mpeg_layer3 = 0x0055;
+
+constexpr std::string_view other_signatures[] = {"OggS", "MPCK", "MP+"};
+
 // An ID3v2 tag begins with "ID3", two bytes of version, the flags, and the size of what follows in
 // four bytes of 7 bits. A footer of 10 bytes comes behind that when a flag says so.
 constexpr int id3v2_header_bytes = 10;
@@ -54,6 +61,23 @@ bool holds_at(os::File& file, int offset, std::string_view text)
            std::string_view(bytes.data(), count) == text;
 }
 
+// A WAV file is MPEG audio only when its format chunk says so, and then the frames are its data.
+// The file is behind "WAVE".
+std::optional<Stretch> stretch_of_wave(os::File& file)
+{
+    const auto format = find_riff_chunk(file, "fmt ");
+    std::uint16_t format_tag = 0;
+    if (!format || !read_riff_number(file, format_tag) ||
+        (format_tag != wave_format_mpeg && format_tag != wave_format_mpeg_layer3) ||
+        !skip_riff_chunk(file, *format))
+        return std::nullopt;
+    const auto data = find_riff_chunk(file, "data");
+    if (!data)
+        return std::nullopt;
+    const std::int64_t end = std::int64_t{data->offset} + data->size;
+    return Stretch{data->offset, static_cast<int>(std::min<std::int64_t>(end, file.size()))};
+}
+
 // Behind an ID3v2 tag at the start of the file; 0 without one.
 int id3v2_end(os::File& file)
 {
@@ -72,9 +96,16 @@ int id3v2_end(os::File& file)
     return static_cast<int>(std::min<std::int64_t>(size, file.size()));
 }
 
-// Where in the file frames may be: not in the tags.
-Stretch find_stretch(os::File& file)
+// Where in the file frames may be. None when the file begins as a file of another format.
+std::optional<Stretch> find_stretch(os::File& file)
 {
+    for (const std::string_view signature : other_signatures) {
+        if (holds_at(file, 0, signature))
+            return std::nullopt;
+    }
+    if (holds_at(file, 0, "RIFF") && holds_at(file, 8, "WAVE"))
+        return stretch_of_wave(file);
+
     Stretch stretch = {id3v2_end(file), file.size()};
     if (stretch.end - id3v1_bytes >= stretch.begin &&
         holds_at(file, stretch.end - id3v1_bytes, "TAG"))
@@ -93,9 +124,12 @@ FileReaderMP3::FileReaderMP3(std::u16string_view path)
         is_open_ = true;
         return;
     }
-    const Stretch stretch = find_stretch(file_);
-    end_ = stretch.end;
-    move_to(stretch.begin);
+    const auto stretch = find_stretch(file_);
+    if (!stretch)
+        return;
+
+    end_ = stretch->end;
+    move_to(stretch->begin);
     if (!find_first_frame())
         return;
 

@@ -1,6 +1,7 @@
 #include "audio/play_chain.h"
 #include "tests/audio/stages.h"
 #include "tests/support/audio_builder.h"
+#include "tests/support/byte_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,56 @@ TEST(CreatePlayChainTest, GivesNothingForAFileThatIsNotAudio)
         EXPECT_EQ(open(file), nullptr) << start;
         file.resize(30'000);
         EXPECT_EQ(open(file), nullptr) << start;
+    }
+}
+
+TEST(CreatePlayChainTest, FramesOfMpegAudioInAFileOfAnotherFormatMakeNoMp3File)
+{
+    const test::TemporaryStorage storage;
+    const test::Bytes frames = test::build_sweep_file(AudioFormat::Mp3, 0.5);
+
+    // As the format's documentation lays out a WAV file: "RIFF", the size of the rest, "WAVE", and
+    // the chunks, each an id and a size. The format chunk begins with the format tag.
+    const auto wav = [&](const test::ByteWriter& format) {
+        test::ByteWriter body;
+        body.text("WAVE").text("fmt ").u32(format.size()).bytes(format.result());
+        body.text("data").u32(frames.size()).bytes(frames).text("LIST").u32(4).text("INFO");
+        return test::ByteWriter().text("RIFF").u32(body.size()).bytes(body.result()).result();
+    };
+    const auto floating_point = [] {
+        return test::ByteWriter().u16(3).u16(2).u32(44100).u32(352'800).u16(8).u16(32);
+    };
+    const auto mpeg = [](int format_tag) {
+        test::ByteWriter format;
+        format.u16(format_tag).u16(2).u32(44100).u32(16'000).u16(1).u16(0);
+        return format.u16(12).u16(1).u32(2).u16(417).u16(1).u16(1393);
+    };
+    test::ByteWriter extensible;
+    extensible.u16(0xFFFE).u16(2).u32(44100).u32(352'800).u16(8).u16(32).u16(22).u16(32).u32(3);
+    extensible.u32(3).u16(0).u16(0x10).bytes({0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
+
+    const auto behind = [&](std::string_view signature) {
+        return test::ByteWriter().text(signature).zeros(100).bytes(frames).result();
+    };
+    const struct {
+        const char* name;
+        test::Bytes file;
+    } others[] = {
+        {"floating point", wav(floating_point())},
+        {"extensible", wav(extensible)},
+        {"Ogg", behind("OggS")},
+        {"Musepack", behind("MPCK")},
+        {"older Musepack", behind("MP+")},
+    };
+    for (const auto& other : others)
+        EXPECT_EQ(open(other.file), nullptr) << other.name;
+
+    for (const int mpeg_tag : {0x50, 0x55}) {
+        const auto chain = open(wav(mpeg(mpeg_tag)));
+        ASSERT_NE(chain, nullptr);
+        EXPECT_EQ(chain->format_name(), format_name_mp3);
+        EXPECT_EQ(chain->file_reader().length(), std::ssize(frames));
+        EXPECT_EQ(pull_all(chain->pcm_provider()).frames(), test::sound_of_mp3(frames).frames());
     }
 }
 
