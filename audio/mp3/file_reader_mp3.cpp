@@ -20,6 +20,10 @@ constexpr int max_frame_bytes = FileReaderMP3::window_size - 8;
 // Two seconds of the shortest frames, which is more than the player reads ahead.
 constexpr std::size_t frames_remembered = 256;
 
+// Real files have far less in front of their first frame, and a file without frames is refused
+// as soon as this is searched.
+constexpr int first_frame_search_bytes = 1 << 20;
+
 // Where the last frame is looked for. A tag at the end that is longer than this counts as sound.
 constexpr int tail_bytes = 64 * 1024;
 
@@ -128,11 +132,15 @@ FileReaderMP3::FileReaderMP3(std::u16string_view path)
     if (!stretch)
         return;
 
-    end_ = stretch->end;
+    // The search reads no further than this, so a file without frames is refused at once.
+    end_ = static_cast<int>(std::min<std::int64_t>(
+        stretch->end, std::int64_t{stretch->begin} + first_frame_search_bytes + window_size));
     move_to(stretch->begin);
     if (!find_first_frame())
         return;
 
+    // The tail of the stretch is searched for the end of the last frame.
+    end_ = stretch->end;
     end_ = find_end();
     move_to(start_);
     is_open_ = true;

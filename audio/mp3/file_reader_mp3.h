@@ -16,10 +16,11 @@
 namespace audio {
 
 // Reads MPEG audio of any version and layer, a frame at a time. It accepts a file with two
-// consecutive frames that match, or an empty one, and passes over everything that does not match
-// the first of them. A file that begins as an Ogg or Musepack stream, or as a WAV file of another
-// format, is not accepted. Its units are bytes of the file from the first frame to the end of the
-// last, so tags in front and behind take no time; its times go by the first frame's bit rate.
+// consecutive frames that match near its start, or an empty one, and passes over everything that
+// does not match the first of them. A file that begins as an Ogg or Musepack stream, or as a WAV
+// file of another format, is not accepted. Its units are bytes of the file from the first frame to
+// the end of the last, so tags in front and behind take no time; its times go by the first frame's
+// bit rate.
 class FileReaderMP3 final : public Provider<MP3Data>, public FileReader {
 public:
     // The frame and what follows it, padded with zeros at the end of the file: the decoder looks

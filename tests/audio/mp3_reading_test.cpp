@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <numeric>
 #include <random>
 
@@ -242,6 +244,29 @@ TEST_F(Mp3ReadingTest, TagsAroundTheFramesAreNoPartOfTheSong)
     const std::vector<int> whole_frames = test::decode_mp3(cut_short).frame_bytes;
     EXPECT_EQ(FileReaderMP3(written(cut_short)).length(),
               std::accumulate(whole_frames.begin(), whole_frames.end(), 0));
+}
+
+TEST_F(Mp3ReadingTest, TheFirstFrameIsLookedForOnlyNearTheStart)
+{
+    const Bytes song = test::encode_mp3(test::sweep(0.5, 22050), 32);
+    const struct {
+        int tag;
+        int junk;
+        bool opens;
+    } cases[] = {{0, 1'000'000, true}, {1'500'000, 1'000'000, true}, {0, 1'100'000, false}};
+    for (const auto& c : cases) {
+        ByteWriter file;
+        file.bytes(c.tag > 0 ? id3v2_tag(c.tag) : Bytes{}).zeros(c.junk).bytes(song);
+        EXPECT_EQ(FileReaderMP3(written(file.result())).is_open(), c.opens)
+            << c.tag << " " << c.junk;
+    }
+
+    // Sparse, so it takes no room on the disk.
+    test::write_file(u"/zeros.mp3", Bytes{});
+    std::filesystem::resize_file(test::host_path(u"/zeros.mp3"), std::uintmax_t{5} << 30);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(create_play_chain(u"/zeros.mp3"), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(DitherTest, CarriesCutBitsOnButNotWhatWasClipped)
