@@ -2,6 +2,7 @@
 #include "skinner/form/form.h"
 #include "tests/support/user.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,11 +16,29 @@ namespace fs = std::filesystem;
 constexpr SIZE screen = {480, 640};
 constexpr char16_t folder[] = u"Music";
 
+// The keys that other programs leave in the registry over the years, ahead of the program's own.
+void fill_registry(std::size_t bytes)
+{
+    std::ofstream registry(test::host_path(u"/Windows/registry.ini"));
+    for (std::size_t written = 0, key = 0; written < bytes; ++key) {
+        const std::string lines = "[HKEY_LOCAL_MACHINE\\Software\\Apps\\App " +
+                                  std::to_string(key) + "]\nInstallDir=\"\\Program Files\\App " +
+                                  std::to_string(key) + "\"\nVersion=3\n\n";
+        registry << lines;
+        written += lines.size();
+    }
+    registry << "[HKEY_CURRENT_USER\\Software\\Norvel]\nLog=0\n";
+}
+
 // The program rests only once its first paint has reached the screen, since the host is shown what
 // has changed before it is asked to wait. So a start ends where the program first comes to rest.
+// Each start finds the registry changed, as a program that starts anew reads it anew.
+template <std::size_t RegistryBytes>
 void start(benchmark::State& state)
 {
     test::User user(test::DeviceKind::PocketPC, screen);
+    fill_registry(RegistryBytes);
+    const fs::path registry = test::host_path(u"/Windows/registry.ini");
     for ([[maybe_unused]] const auto iteration : state) {
         user.start_program();
         state.PauseTiming();
@@ -27,6 +46,7 @@ void start(benchmark::State& state)
             state.SkipWithError("the program did not show its main form");
         user.device().close_program();
         user.device().record().shown_areas.clear();
+        fs::last_write_time(registry, fs::last_write_time(registry) + std::chrono::seconds(1));
         state.ResumeTiming();
     }
 }
@@ -75,7 +95,12 @@ void open_folder(benchmark::State& state)
     }
 }
 
-const Row first_screen = duration("Start-up: to the first painted screen, 480x640", start);
+const Row first_screen = duration("Start-up: to the first painted screen, 480x640", start<0>);
+const Row large_registry =
+    duration("Start-up: to the first painted screen, with a registry of 20 MB", start<20'000'000>);
+// A start of about 25 ms may take a second more with so large a registry, which is read once.
+const Row registry_growth = ratio("Start-up: with a registry of 20 MB, to one of a few lines",
+                                  large_registry, first_screen, 40);
 const Row main_form = duration("Repaint: the main form, 480x640", repaint);
 const Row start_to_repaint =
     ratio("Start-up: to the first painted screen, to one repaint", first_screen, main_form);

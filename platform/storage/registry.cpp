@@ -1,12 +1,19 @@
 #include "platform/storage/registry.h"
 
 #include "platform/storage/file_system.h"
+#include "platform/storage/volume.h"
 #include "platform/unicode.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,7 +24,30 @@ constexpr std::u16string_view registry_path = u"\\Windows\\registry.ini";
 
 using Lines = std::vector<std::string>;
 
+// What the file was when it was last read or written. Whoever else writes it changes its size, its
+// time or, in replacing it, the file itself.
+struct Stamp {
+    std::filesystem::path host;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified_nanoseconds = 0;
+
+    bool operator==(const Stamp&) const = default;
+};
+
+// The log asks for its switch at every line, so the file is read again only when it has changed,
+// and each answer is looked for in its lines only once.
+struct Cache {
+    std::optional<Stamp> stamp; // nothing when the lines may be out of date
+    Lines lines;
+    std::map<std::u16string, bool> keys = {}; // by the key in lower case
+    std::map<std::pair<std::u16string, std::u16string>, std::optional<RegistryValue>> values = {};
+};
+
 std::mutex registry_mutex;
+Cache cache;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -64,26 +94,52 @@ std::string format_value(const RegistryValue& value)
     return std::to_string(std::get<std::uint32_t>(value));
 }
 
-// Nothing when the file is there but cannot be read, so that it is not replaced by an empty one.
-std::optional<Lines> load()
+std::optional<Stamp> stamp_of_file()
 {
-    const auto contents = read_whole_file(registry_path);
-    if (!contents && find_entry(registry_path))
+    const auto host = host_path(registry_path);
+    if (!host)
         return std::nullopt;
+
+    struct stat status {};
+    if (stat(host->c_str(), &status) != 0)
+        return Stamp{.host = *host};
+    constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
+    return Stamp{
+        *host,          true,
+        status.st_dev,  status.st_ino,
+        status.st_size, status.st_mtim.tv_sec * nanoseconds_per_second + status.st_mtim.tv_nsec};
+}
+
+// Null when the file is there but cannot be read, so that it is not replaced by an empty one. The
+// stamp is taken first: a change made meanwhile is then read at the next call.
+Cache* load()
+{
+    auto stamp = stamp_of_file();
+    if (stamp && cache.stamp == stamp)
+        return &cache;
+
+    const auto contents = read_whole_file(registry_path);
+    if (!contents && find_entry(registry_path)) {
+        cache = Cache();
+        return nullptr;
+    }
 
     Lines lines;
     std::istringstream stream(contents.value_or(""));
     for (std::string line; std::getline(stream, line);)
         lines.push_back(line);
-    return lines;
+    cache = Cache{.stamp = std::move(stamp), .lines = std::move(lines)};
+    return &cache;
 }
 
-bool save(const Lines& lines)
+bool save(Lines lines)
 {
     std::string contents;
     for (const std::string& line : lines)
         contents += line + '\n';
-    return replace_whole_file(registry_path, contents);
+    const bool saved = replace_whole_file(registry_path, contents);
+    cache = Cache{.stamp = saved ? stamp_of_file() : std::nullopt, .lines = std::move(lines)};
+    return saved;
 }
 
 Lines::iterator find_key(Lines& lines, std::u16string_view key)
@@ -115,29 +171,48 @@ void append_key(Lines& lines, std::u16string_view key)
     lines.push_back('[' + to_utf8(key) + ']');
 }
 
+bool has_key(Cache& loaded, std::u16string_view key)
+{
+    const auto [answer, is_new] = loaded.keys.try_emplace(to_lower(key));
+    if (is_new)
+        answer->second = find_key(loaded.lines, key) != loaded.lines.end();
+    return answer->second;
+}
+
+std::optional<RegistryValue> value_of(Cache& loaded, std::u16string_view key,
+                                      std::u16string_view name)
+{
+    const auto [answer, is_new] = loaded.values.try_emplace({to_lower(key), to_lower(name)});
+    if (is_new) {
+        const auto line = find_value(loaded.lines, key, name);
+        if (line != loaded.lines.end())
+            answer->second =
+                parse_value(trimmed(std::string_view(*line).substr(line->find('=') + 1)));
+    }
+    return answer->second;
+}
+
 } // namespace
 
 bool create_registry_key(std::u16string_view key)
 {
     const std::scoped_lock lock(registry_mutex);
-    auto lines = load();
-    if (!lines)
+    Cache* const loaded = load();
+    if (!loaded)
         return false;
-    if (find_key(*lines, key) != lines->end())
+    if (has_key(*loaded, key))
         return true;
 
-    append_key(*lines, key);
-    return save(*lines);
+    Lines lines = loaded->lines;
+    append_key(lines, key);
+    return save(std::move(lines));
 }
 
 std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u16string_view name)
 {
     const std::scoped_lock lock(registry_mutex);
-    Lines lines = load().value_or(Lines());
-    const auto line = find_value(lines, key, name);
-    if (line == lines.end())
-        return std::nullopt;
-    return parse_value(trimmed(std::string_view(*line).substr(line->find('=') + 1)));
+    Cache* const loaded = load();
+    return loaded ? value_of(*loaded, key, name) : std::nullopt;
 }
 
 bool write_registry_value(std::u16string_view key, std::u16string_view name,
@@ -148,17 +223,18 @@ bool write_registry_value(std::u16string_view key, std::u16string_view name,
         return false;
 
     const std::scoped_lock lock(registry_mutex);
-    auto lines = load();
-    if (!lines)
+    const Cache* const loaded = load();
+    if (!loaded)
         return false;
 
-    if (find_key(*lines, key) == lines->end())
-        append_key(*lines, key);
-    if (const auto line = find_value(*lines, key, name); line != lines->end())
+    Lines lines = loaded->lines;
+    if (find_key(lines, key) == lines.end())
+        append_key(lines, key);
+    if (const auto line = find_value(lines, key, name); line != lines.end())
         *line = assignment;
     else
-        lines->insert(find_key(*lines, key) + 1, assignment);
-    return save(*lines);
+        lines.insert(find_key(lines, key) + 1, assignment);
+    return save(std::move(lines));
 }
 
 } // namespace platform

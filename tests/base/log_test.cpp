@@ -7,10 +7,29 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace os {
 namespace {
 
 constexpr std::u16string_view log_file = u"%app_full_name%.txt";
+constexpr std::u16string_view registry_file = u"/Windows/registry.ini";
+
+// All that this process has read from files so far.
+std::int64_t bytes_read()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string field; io >> field;) {
+        std::int64_t value = 0;
+        io >> value;
+        if (field == "rchar:")
+            return value;
+    }
+    throw std::runtime_error("/proc/self/io has no rchar");
+}
 
 class LogTest : public testing::Test {
     test::TemporaryStorage storage_;
@@ -31,6 +50,37 @@ TEST_F(LogTest, HoldsOnlyWhatWasWrittenSinceItWasLastSwitchedOn)
     EXPECT_EQ(
         test::read_file(log_file),
         test::ByteWriter().u8(0xFF).u8(0xFE).text(u"铃 wide -3 1.000000 true 3 -4\n").result());
+}
+
+TEST_F(LogTest, ReadsTheRegistryAgainOnlyWhenAPersonHasChangedIt)
+{
+    // A megabyte of other programs' keys, and the switch at the end.
+    std::string keys;
+    for (int key = 0; keys.size() < 1'000'000; ++key)
+        keys += "[HKEY_LOCAL_MACHINE\\Software\\Other\\" + std::to_string(key) + "]\nSize=7\n";
+    const auto write_switch = [&](char value) {
+        test::write_file(registry_file,
+                         keys + "[HKEY_CURRENT_USER\\Software\\Norvel]\nLog=" + value + "\n");
+    };
+    write_switch('0');
+    get_log() << "unheard\n";
+    const std::int64_t before = bytes_read();
+    for (int line = 0; line < 100; ++line)
+        get_log() << "unheard\n";
+    EXPECT_LT(bytes_read() - before, 10'000);
+
+    // An edit a second later with the same size, then one of another size at the same time.
+    namespace fs = std::filesystem;
+    const fs::path host = test::host_path(registry_file);
+    write_switch('1');
+    const fs::file_time_type edited = fs::last_write_time(host) + std::chrono::seconds(1);
+    fs::last_write_time(host, edited);
+    get_log() << "heard\n";
+    test::write_file(registry_file, keys);
+    fs::last_write_time(host, edited);
+    get_log() << "unheard\n";
+    EXPECT_EQ(test::read_file(log_file),
+              test::ByteWriter().u8(0xFF).u8(0xFE).text(u"heard\n").result());
 }
 
 using FatalErrorDeathTest = LogTest;
