@@ -32,6 +32,13 @@ std::optional<FolderEntry> describe(const fs::path& host, std::u16string name)
     return FolderEntry{std::move(name), is_folder, is_folder ? 0 : status.st_size};
 }
 
+// The room that removing the entry gives back. A link gives back only its own.
+std::int64_t size_of(const fs::path& host)
+{
+    struct stat status {};
+    return lstat(host.c_str(), &status) == 0 ? status.st_size : 0;
+}
+
 bool matches(std::u16string_view name, std::u16string_view pattern)
 {
     // After a mismatch only the latest star needs to take one more character, so there is no
@@ -133,15 +140,27 @@ bool create_folder(std::u16string_view path)
 bool delete_file(std::u16string_view path)
 {
     const auto host = host_path(path);
-    return host && unlink(host->c_str()) == 0;
+    const std::int64_t size = host ? size_of(*host) : 0;
+    if (!host || unlink(host->c_str()) != 0)
+        return false;
+    faults::release(size);
+    return true;
 }
 
 bool move_file(std::u16string_view from, std::u16string_view to)
 {
     const auto from_host = host_path(from);
     const auto to_host = host_path(to);
-    return from_host && to_host && faults::admit_write(0) &&
-           std::rename(from_host->c_str(), to_host->c_str()) == 0;
+    if (!from_host || !to_host || !faults::admit_write(0))
+        return false;
+
+    std::error_code error;
+    const std::int64_t replaced =
+        fs::equivalent(*from_host, *to_host, error) ? 0 : size_of(*to_host);
+    if (std::rename(from_host->c_str(), to_host->c_str()) != 0)
+        return false;
+    faults::release(replaced);
+    return true;
 }
 
 std::optional<std::string> read_whole_file(std::u16string_view path)

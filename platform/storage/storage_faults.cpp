@@ -63,4 +63,11 @@ std::optional<std::int64_t> faults::free_bytes()
     return plan.free_bytes;
 }
 
+void faults::release(std::int64_t bytes)
+{
+    const std::scoped_lock lock(plan_mutex);
+    if (plan.free_bytes)
+        *plan.free_bytes += bytes;
+}
+
 } // namespace platform

@@ -21,7 +21,7 @@ public:
     // Whether the write named to fail_write has been reached.
     bool write_has_failed() const;
 
-    // The volume takes this many more bytes and is then full.
+    // The volume takes this many more bytes and is then full, until a file is deleted or replaced.
     void limit_free_bytes(std::int64_t bytes);
 };
 
@@ -32,6 +32,9 @@ namespace faults {
 std::optional<std::size_t> admit_write(std::size_t size);
 
 std::optional<std::int64_t> free_bytes();
+
+// A file of this size has gone, and its room with it.
+void release(std::int64_t bytes);
 
 } // namespace faults
 

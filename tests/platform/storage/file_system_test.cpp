@@ -85,17 +85,24 @@ TEST_F(StorageTest, AReplacementThatFailsAtAnyWriteLeavesTheOldFileAlone)
     EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
 }
 
-TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFits)
+TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
 {
     StorageFaults faults;
     faults.limit_free_bytes(5);
-    const auto file = File::open(u"\\file", File::Access::Overwrite);
+    auto file = File::open(u"\\file", File::Access::Overwrite);
     const std::byte bytes[4] = {};
 
     EXPECT_EQ(file->write(bytes), 4);
     EXPECT_EQ(free_bytes(u"\\"), 1);
     EXPECT_EQ(file->write(bytes), 1);
     EXPECT_EQ(file->size(), 5);
+
+    file.reset();
+    test::write_file(u"/other", "abc");
+    ASSERT_TRUE(move_file(u"\\other", u"\\file"));
+    EXPECT_EQ(free_bytes(u"\\"), 5);
+    ASSERT_TRUE(delete_file(u"\\file"));
+    EXPECT_EQ(free_bytes(u"\\"), 8);
 }
 
 } // namespace
