@@ -3,6 +3,7 @@
 #include "app/simple_processor.h"
 #include "audio/mp3/encoder_mp3.h"
 #include "audio/mp3/file_writer_mp3.h"
+#include "base/file.h"
 #include "base/file_system.h"
 #include "base/path.h"
 
@@ -27,8 +28,20 @@ constexpr int least_bits_per_sample_for_high = 16;
 constexpr int units_per_step = 5000;
 
 // The device lists no name that begins with a dot, so a draft that a killed program leaves behind
-// is never seen. The next conversion into that folder takes it over.
+// is never seen.
 constexpr std::u16string_view draft_name = u".ringtone.part";
+
+// One program runs for each root, so a draft that is there before a job begins was left by a
+// program that was killed. It goes at once: on a full volume its room decides whether the ring tone
+// fits, and the user cannot see it to delete it. A draft that another job holds open stays.
+void remove_abandoned_draft(std::u16string_view path)
+{
+    if (!os::FileInfo(path).exists())
+        return;
+    const os::File claimed(path, os::OpenMode::ReadWrite);
+    if (!claimed.has_errors())
+        os::delete_file(path);
+}
 
 bool deserves_high_bitrate(audio::PlayChain& chain)
 {
@@ -60,6 +73,7 @@ ConversionJob::ConversionJob(std::u16string source_path, std::u16string target_p
     , chain_(audio::create_play_chain(source_path_))
     , target_bitrate_(chain_ && deserves_high_bitrate(*chain_) ? high_bitrate : standard_bitrate)
 {
+    remove_abandoned_draft(draft_path_);
 }
 
 ConversionJob::~ConversionJob()

@@ -117,6 +117,19 @@ TEST_F(Saving, NoRoomIsReportedThoughAFileOfThatNameExists)
     expect_nothing_made();
 }
 
+TEST_F(Saving, ADraftThatAKilledProgramLeftTakesNoRoomFromTheNextRingTone)
+{
+    write_file(u"/Windows/Rings/.ringtone.part", std::string(8000, 'x'));
+    platform::StorageFaults faults;
+    faults.limit_free_bytes(6000); // two seconds take 8000
+    user.accept_name();
+
+    ASSERT_TRUE(device.has_ended());
+    expect_stretch(stretch_in(u"Old.mp3"), 1, 3);
+    EXPECT_EQ(names_in(ring_tone_folder()), HostNames{"Old.mp3"});
+    EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/Old.mp3");
+}
+
 TEST_F(Saving, WhicheverWriteFailsTheUserIsToldAndNothingIsAssigned)
 {
     bool saved_but_not_assigned = false;
