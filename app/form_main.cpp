@@ -322,14 +322,21 @@ void FormMain::assign_ringtone()
             close();
             return;
         }
-        report_failure();
+        // The ring tone stays, so the user learns what it is called rather than make another.
+        report(properties().translate(u"Ringtone_saved_not_assigned") + u'\n' +
+               os::file_name_part(*path));
     }
     show_panel(panel_save_);
 }
 
 void FormMain::report_failure()
 {
-    FormReport(*this, properties(), properties().translate(u"Can't_make_ringtone")).do_modal();
+    report(properties().translate(u"Can't_make_ringtone"));
+}
+
+void FormMain::report(std::u16string_view message)
+{
+    FormReport(*this, properties(), message).do_modal();
 }
 
 void FormMain::load_language()

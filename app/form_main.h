@@ -48,6 +48,7 @@ private:
     std::optional<std::u16string> make_ringtone(std::u16string_view question_key);
     void assign_ringtone();
     void report_failure();
+    void report(std::u16string_view message);
 
     void load_language();
     void load_dialogs_skin(skinner::Properties& properties) const;

@@ -9,6 +9,7 @@
 #include "tests/app/app_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 namespace test {
@@ -140,6 +141,19 @@ protected:
         user.press(u"btnOk");
         look_at(u"FormReport");
         user.press(u"btnOk");
+
+        // A folder in the registry's place: the ring tone is made and cannot be assigned.
+        const std::filesystem::path registry = host_path(u"/Windows/registry.ini");
+        std::filesystem::remove(registry);
+        std::filesystem::create_directory(registry);
+        user.press(u"btnAssign");
+        user.accept_name();
+        EXPECT_TRUE(user.control<skinner::ControlFrame>(u"frmReport")
+                        .text()
+                        .starts_with(user.text(u"Ringtone_saved_not_assigned")));
+        look_at(u"FormReport");
+        user.press(u"btnOk");
+        std::filesystem::remove(registry);
 
         user.press(u"btnSave");
         look_at(u"FormSave");

@@ -30,13 +30,20 @@ protected:
         device.type(name);
     }
 
-    void dismiss_failure_report()
+    void dismiss_report(const std::u16string& message)
     {
         ASSERT_EQ(user.view(), u"FormReport");
-        EXPECT_EQ(user.control<skinner::ControlFrame>(u"frmReport").text(),
-                  user.text(u"Can't_make_ringtone"));
+        EXPECT_EQ(user.control<skinner::ControlFrame>(u"frmReport").text(), message);
         user.press(u"btnOk");
         EXPECT_EQ(user.view(), u"panelSave");
+    }
+
+    void dismiss_failure_report() { dismiss_report(user.text(u"Can't_make_ringtone")); }
+
+    void dismiss_not_assigned_report(std::u16string_view file_name)
+    {
+        dismiss_report(user.text(u"Ringtone_saved_not_assigned") + u'\n' +
+                       std::u16string(file_name));
     }
 
     static void expect_nothing_made()
@@ -130,6 +137,31 @@ TEST_F(Saving, ADraftThatAKilledProgramLeftTakesNoRoomFromTheNextRingTone)
     EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/Old.mp3");
 }
 
+TEST_F(Saving, ARingToneThatFillsTheVolumeIsReportedAsSavedButNotAssigned)
+{
+    // A first ring tone under the proposed name tells how much room the cut takes.
+    user.press(u"btnCancel");
+    user.press(u"btnSave");
+    user.accept_name();
+    const auto first_size =
+        static_cast<std::int64_t>(read_file(ring_tone_folder() + u"/Song_001.mp3").size());
+
+    // The next one fits, and then the registry does not.
+    platform::StorageFaults faults;
+    faults.limit_free_bytes(first_size + 10);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        user.press(u"btnAssign");
+        user.accept_name();
+        if (attempt == 0)
+            dismiss_not_assigned_report(u"Song_002.mp3");
+        else
+            dismiss_failure_report();
+    }
+    EXPECT_EQ(names_in(ring_tone_folder()), (HostNames{"Old.mp3", "Song_001.mp3", "Song_002.mp3"}));
+    expect_stretch(stretch_in(u"Song_002.mp3"), 1, 3);
+    EXPECT_EQ(assigned_ring_tone(), std::nullopt);
+}
+
 TEST_F(Saving, WhicheverWriteFailsTheUserIsToldAndNothingIsAssigned)
 {
     bool saved_but_not_assigned = false;
@@ -140,12 +172,14 @@ TEST_F(Saving, WhicheverWriteFailsTheUserIsToldAndNothingIsAssigned)
         if (device.has_ended())
             break;
 
-        dismiss_failure_report();
         if (read_text_file(older_file) != "older") {
             // Only the registry has failed, and the whole ring tone stays.
             saved_but_not_assigned = true;
+            dismiss_not_assigned_report(u"Old.mp3");
             expect_stretch(stretch_in(u"Old.mp3"), 1, 3);
             write_file(older_file, "older");
+        } else {
+            dismiss_failure_report();
         }
         expect_nothing_made();
         ask_to_assign(u"Old");
