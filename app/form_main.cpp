@@ -8,6 +8,7 @@
 #include "app/main_menu.h"
 #include "app/program_files.h"
 #include "app/ring_tone_folder.h"
+#include "app/ring_tone_name.h"
 #include "app/settings.h"
 #include "app/unique_file_name.h"
 #include "base/path.h"
@@ -299,10 +300,9 @@ std::optional<std::u16string> FormMain::make_ringtone(std::u16string_view questi
         return std::nullopt;
 
     using Outcome = FormConverting::Outcome;
-    const std::u16string file_name = name + u".mp3";
-    const std::u16string target = folder + u'/' + file_name;
+    const std::u16string target = folder + u'/' + ring_tone_file_name(name);
     Outcome outcome = Outcome::Failed;
-    if (os::is_valid_file_name(file_name)) {
+    if (is_ring_tone_name(name)) {
         FormConverting converting(*this, properties(), source, target, start_mark_, end_mark_);
         if (converting.has_room())
             outcome = converting.execute();

@@ -24,9 +24,6 @@ std::u16string parent_folder(std::u16string_view path);
 
 std::u16string join_path(std::u16string_view folder, std::u16string_view name);
 
-// False for a name with a separator or a character that no file of the device can have.
-bool is_valid_file_name(std::u16string_view name);
-
 std::u16string to_lower(std::u16string_view text);
 
 // The key by which paths compare: macros expanded, no trailing separator, lower case.

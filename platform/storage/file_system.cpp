@@ -68,7 +68,7 @@ bool matches(std::u16string_view name, std::u16string_view pattern)
 std::optional<std::u16string> listed_name(const std::string& host_name)
 {
     std::u16string name = to_utf16(host_name);
-    if (name.starts_with(u'.') || !is_valid_file_name(name) || to_utf8(name) != host_name)
+    if (!is_listed_file_name(name) || to_utf8(name) != host_name)
         return std::nullopt;
     return name;
 }

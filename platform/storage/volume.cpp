@@ -183,6 +183,11 @@ bool is_valid_file_name(std::u16string_view name)
            std::ranges::none_of(name, [](char16_t unit) { return unit < u' '; });
 }
 
+bool is_listed_file_name(std::u16string_view name)
+{
+    return !name.starts_with(u'.') && is_valid_file_name(name);
+}
+
 std::optional<fs::path> host_path(std::u16string_view path)
 {
     const std::optional<Names> names = split(path);

@@ -43,6 +43,9 @@ std::u16string module_file_name();
 // Whether the device can spell `name` as the name of one file or folder.
 bool is_valid_file_name(std::u16string_view name);
 
+// Whether a folder lists an entry of this name: the device hides those that begin with a dot.
+bool is_listed_file_name(std::u16string_view name);
+
 // The absolute host path behind a device path, whether or not the file exists. Names match without
 // regard to case, an exact match first, and ".." stops at the root. Nothing for an empty path or a
 // name that the device cannot spell.

@@ -81,9 +81,23 @@ TEST_F(Saving, EnterInTheNameIsOk)
     expect_stretch(stretch_in(u"Old.mp3"), 1, 3);
 }
 
+// Nor one that the list would not show as it was typed.
 TEST_F(Saving, ANameThatNoFileCanHaveIsReported)
 {
-    for (const char16_t* name : {u"../Up", u"..\\Up", u"What?", u"a:b"}) {
+    const std::u16string names[] = {
+        u"../Up",
+        u"..\\Up",
+        u"What?",
+        u"a:b",
+        u"...",
+        u"   ",
+        u".Old",
+        u"Old.",
+        u"Old ",
+        std::u16string(252, u'a'),
+        std::u16string(84, u'铃'),
+    };
+    for (const std::u16string& name : names) {
         user.press(u"btnCancel");
         ask_to_assign(name);
         user.accept_name();
