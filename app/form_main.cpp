@@ -10,7 +10,6 @@
 #include "app/ring_tone_folder.h"
 #include "app/ring_tone_name.h"
 #include "app/settings.h"
-#include "app/unique_file_name.h"
 #include "base/path.h"
 #include "base/registry.h"
 #include "base/shell.h"
@@ -293,8 +292,7 @@ std::optional<std::u16string> FormMain::make_ringtone(std::u16string_view questi
     os::create_directories(folder);
 
     const std::u16string question = properties().translate(question_key) + u' ' + folder;
-    const std::u16string proposal =
-        os::file_title(make_unique_file_name(folder, os::file_title(source) + u'_', u"mp3"));
+    const std::u16string proposal = propose_ring_tone_name(folder, source);
     const std::u16string name = FormSave(*this, properties(), question, proposal).execute();
     if (name.empty())
         return std::nullopt;

@@ -180,7 +180,8 @@ bool is_valid_file_name(std::u16string_view name)
 {
     return !name.empty() && name != u"." && name != u".." &&
            name.find_first_of(u"\\/:*?\"<>|") == std::u16string_view::npos &&
-           std::ranges::none_of(name, [](char16_t unit) { return unit < u' '; });
+           std::ranges::none_of(name, [](char16_t unit) { return unit < u' '; }) &&
+           to_utf8(name).size() <= max_file_name_bytes;
 }
 
 bool is_listed_file_name(std::u16string_view name)

@@ -2,6 +2,7 @@
 
 // Where the device's folders lie on the host, and how a device path becomes a host path.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,7 +41,10 @@ std::u16string special_folder_path(SpecialFolder folder);
 // The executable's path on the device.
 std::u16string module_file_name();
 
-// Whether the device can spell `name` as the name of one file or folder.
+// The host's file systems hold a name of at most this many bytes in UTF-8.
+inline constexpr std::size_t max_file_name_bytes = 255;
+
+// Whether the device can spell `name` as the name of one file or folder, and the host hold it.
 bool is_valid_file_name(std::u16string_view name);
 
 // Whether a folder lists an entry of this name: the device hides those that begin with a dot.

@@ -1,6 +1,8 @@
 #include "app/unique_file_name.h"
 #include "base/file_system.h"
 #include "platform/storage/storage_faults.h"
+#include "platform/unicode.h"
+#include "skinner/controls/control_edit.h"
 #include "skinner/controls/control_frame.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/process.h"
@@ -81,7 +83,7 @@ TEST_F(Saving, EnterInTheNameIsOk)
     expect_stretch(stretch_in(u"Old.mp3"), 1, 3);
 }
 
-// Nor one that the list would not show as it was typed.
+// Nor one that the list would not show as it was typed, nor one that is too long for the storage.
 TEST_F(Saving, ANameThatNoFileCanHaveIsReported)
 {
     const std::u16string names[] = {
@@ -200,6 +202,42 @@ TEST_F(Saving, WhicheverWriteFailsTheUserIsToldAndNothingIsAssigned)
     }
     EXPECT_TRUE(saved_but_not_assigned);
     EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/Old.mp3");
+}
+
+std::u16string repeated(std::u16string_view text, int times)
+{
+    std::u16string result;
+    for (int time = 0; time < times; ++time)
+        result += text;
+    return result;
+}
+
+// The songs' titles are as long as the host allows with ".wav" behind them.
+TEST(ProposedName, IsShortenedAtACharacterToFitTheStorage)
+{
+    const struct {
+        std::u16string title;
+        std::u16string proposal;
+    } cases[] = {
+        {repeated(u"a", 251), repeated(u"a", 247) + u"_001"},
+        {repeated(u"铃", 83), repeated(u"铃", 82) + u"_001"},
+        {repeated(u"\U0001F514", 62), repeated(u"\U0001F514", 61) + u"_001"},
+        {u"Song", u"Song_001"},
+    };
+    for (const auto& [title, proposal] : cases) {
+        SCOPED_TRACE(title.size());
+        User user;
+        write_file(u"/" + title + u".wav", build_audio_file(AudioFormat::Pcm, sweep(4, 11025)));
+        user.start_program();
+        user.mark(title + u".wav", 1s, 3s);
+        user.press(u"btnAssign");
+        ASSERT_EQ(user.control<skinner::ControlEdit>(u"edtName").text(), proposal);
+
+        user.accept_name();
+        ASSERT_EQ(user.exit_status(), 0);
+        EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/" + proposal + u".mp3");
+        EXPECT_EQ(names_in(ring_tone_folder()), HostNames{platform::to_utf8(proposal) + ".mp3"});
+    }
 }
 
 TEST(UniqueFileName, IsOneHigherThanAnyNumberBehindThePrefix)

@@ -38,6 +38,23 @@ TEST_F(VolumeTest, NoPathClimbsOut)
     EXPECT_EQ(host_path(std::u16string(u"\\..\0\\secret", 11)), std::nullopt);
 }
 
+TEST_F(VolumeTest, ANameHoldsAtMost255BytesOfUtf8)
+{
+    const struct {
+        std::u16string name;
+        bool fits;
+    } cases[] = {
+        {std::u16string(255, u'a'), true},
+        {std::u16string(256, u'a'), false},
+        {std::u16string(85, u'铃'), true},
+        {std::u16string(85, u'铃') + u'a', false},
+    };
+    for (const auto& [name, fits] : cases) {
+        EXPECT_EQ(is_valid_file_name(name), fits) << name.size();
+        EXPECT_EQ(host_path(u"\\Windows\\" + name).has_value(), fits) << name.size();
+    }
+}
+
 TEST_F(VolumeTest, TheProgramFolderAndTheCardAppearAmongTheFolders)
 {
     VolumeLayout layout = storage.layout();
