@@ -1,7 +1,5 @@
 #include "app/playback.h"
 
-#include <utility>
-
 Playback::~Playback()
 {
     stop();
@@ -10,7 +8,6 @@ Playback::~Playback()
 bool Playback::play(std::u16string_view path, int position)
 {
     stop();
-    path_ = path;
     chain_ = audio::create_play_chain(path);
     if (!chain_)
         return false;
@@ -25,14 +22,9 @@ bool Playback::play(std::u16string_view path, int position)
 
 void Playback::seek(int position)
 {
-    // A stop drops what the player and the device hold, and a chain of its own drops what a decoder
-    // has made of the old place. When the file no longer opens, the old chain goes on.
+    // A stop drops what the player and the device hold, and the seek what the decoder still holds,
+    // so nothing read from the old place sounds after it.
     player_.stop();
-    if (auto chain = audio::create_play_chain(path_)) {
-        audio::connect(chain_->pcm_provider(), nullptr);
-        chain_ = std::move(chain);
-        audio::connect(chain_->pcm_provider(), &player_);
-    }
     chain_->file_reader().seek(position);
     if (!player_.play())
         stop();

@@ -4,7 +4,6 @@
 #include "audio/player_pcm.h"
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 // The player, and the file that it plays. Positions are in the units of that file's reader.
@@ -29,7 +28,6 @@ public:
     void seek(int position);
 
 private:
-    std::u16string path_;
     std::unique_ptr<audio::PlayChain> chain_;
     audio::PlayerPCM player_;
 };
