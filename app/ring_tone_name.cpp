@@ -2,7 +2,6 @@
 
 #include "app/unique_file_name.h"
 #include "base/path.h"
-#include "platform/storage/volume.h"
 #include "platform/unicode.h"
 
 namespace {
@@ -29,7 +28,7 @@ std::u16string ring_tone_file_name(std::u16string_view name)
 bool is_ring_tone_name(std::u16string_view name)
 {
     return !name.empty() && !name.ends_with(u'.') && !name.ends_with(u' ') &&
-           platform::is_listed_file_name(ring_tone_file_name(name));
+           os::is_listed_file_name(ring_tone_file_name(name));
 }
 
 std::u16string propose_ring_tone_name(std::u16string_view folder, std::u16string_view source)
@@ -40,8 +39,7 @@ std::u16string propose_ring_tone_name(std::u16string_view folder, std::u16string
     for (std::u16string_view title = whole_title;; title = without_last_character(title)) {
         std::u16string name =
             os::file_title(make_unique_file_name(folder, std::u16string(title) + u'_', extension));
-        if (title.empty() ||
-            platform::to_utf8(ring_tone_file_name(name)).size() <= platform::max_file_name_bytes)
+        if (title.empty() || is_ring_tone_name(name))
             return name;
     }
 }

@@ -97,6 +97,11 @@ std::u16string join_path(std::u16string_view folder, std::u16string_view name)
     return strip_trailing_separator(folder).append(u"\\").append(name);
 }
 
+bool is_listed_file_name(std::u16string_view name)
+{
+    return platform::is_listed_file_name(name);
+}
+
 std::u16string to_lower(std::u16string_view text)
 {
     return platform::to_lower(text);

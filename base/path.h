@@ -24,6 +24,10 @@ std::u16string parent_folder(std::u16string_view path);
 
 std::u16string join_path(std::u16string_view folder, std::u16string_view name);
 
+// Whether a file of that name can be made and is listed: it has no separator and no character that
+// no file of the device can have, it fits the storage, and it does not begin with a dot.
+bool is_listed_file_name(std::u16string_view name);
+
 std::u16string to_lower(std::u16string_view text);
 
 // The key by which paths compare: macros expanded, no trailing separator, lower case.
