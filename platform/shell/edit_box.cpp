@@ -138,10 +138,11 @@ LRESULT EditBox::on_message(UINT message, WPARAM wparam, LPARAM lparam)
         announce_change();
         break;
     case EM_GETSEL:
-        if (auto* const anchor = from_param<int*>(wparam))
-            *anchor = static_cast<int>(anchor_);
-        if (auto* const caret = from_param<int*>(static_cast<WPARAM>(lparam)))
-            *caret = static_cast<int>(caret_);
+        // As on the device, the selection's start and end, whichever way it was made.
+        if (auto* const start = from_param<int*>(wparam))
+            *start = static_cast<int>(std::min(anchor_, caret_));
+        if (auto* const end = from_param<int*>(static_cast<WPARAM>(lparam)))
+            *end = static_cast<int>(std::max(anchor_, caret_));
         break;
     case EM_SETSEL:
         select(wparam, static_cast<std::size_t>(lparam));

@@ -8,7 +8,7 @@
 constexpr unsigned ES_PASSWORD = 0x20;
 constexpr unsigned ES_AUTOHSCROLL = 0x80;
 
-constexpr UINT EM_GETSEL = 0xB0;       // where to write the anchor; the caret (int*)
+constexpr UINT EM_GETSEL = 0xB0;       // where to write the start; the end (int*)
 constexpr UINT EM_SETSEL = 0xB1;       // the anchor; the caret
 constexpr UINT EM_SETREADONLY = 0xCF;  // 1 or 0
 constexpr UINT EM_SETINPUTMODE = 0xDE; // 0; the mode

@@ -22,7 +22,8 @@ public:
     virtual bool restore_native_focus() { return false; }
     virtual void set_selection(int /*anchor*/, int /*caret*/) {}
 
-    // The anchor and the caret where the device edits the text; nothing where the control does.
+    // Where the device edits the text, the start and the end of its selection, which is all that
+    // the device tells; nothing where the control does.
     virtual std::optional<std::pair<int, int>> selection() const { return std::nullopt; }
     virtual void set_read_only(bool /*read_only*/) {}
     virtual void set_visible(bool /*visible*/) {}

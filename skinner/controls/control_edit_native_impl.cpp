@@ -56,10 +56,10 @@ void ControlEditNativeImpl::set_selection(int anchor, int caret)
 
 std::optional<std::pair<int, int>> ControlEditNativeImpl::selection() const
 {
-    int anchor = 0;
-    int caret = 0;
-    SendMessageW(window(), EM_GETSEL, to_param(&anchor), static_cast<LPARAM>(to_param(&caret)));
-    return std::pair{anchor, caret};
+    int start = 0;
+    int end = 0;
+    SendMessageW(window(), EM_GETSEL, to_param(&start), static_cast<LPARAM>(to_param(&end)));
+    return std::pair{start, end};
 }
 
 void ControlEditNativeImpl::set_read_only(bool read_only)

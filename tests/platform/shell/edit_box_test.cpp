@@ -76,16 +76,16 @@ TEST_F(EditBoxTest, TheSelectionMovesThroughTheClipboardButAPasswordDoesNot)
     EXPECT_EQ(device.record().clipboard, u"c");
 }
 
-TEST_F(EditBoxTest, TellsWhereTheSelectionRunsFromAndTo)
+TEST_F(EditBoxTest, TellsWhereTheSelectionStartsAndEnds)
 {
     device.type(u"abc");
     device.press_with(VK_SHIFT, VK_LEFT);
     device.press_with(VK_SHIFT, VK_LEFT);
-    int anchor = -1;
-    int caret = -1;
-    SendMessageW(box, EM_GETSEL, to_param(&anchor), static_cast<LPARAM>(to_param(&caret)));
-    EXPECT_EQ(anchor, 3);
-    EXPECT_EQ(caret, 1);
+    int start = -1;
+    int end = -1;
+    SendMessageW(box, EM_GETSEL, to_param(&start), static_cast<LPARAM>(to_param(&end)));
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 3);
 }
 
 TEST_F(EditBoxTest, ALongTextScrollsToShowTheCaret)
