@@ -38,8 +38,11 @@ void remove_abandoned_draft(std::u16string_view path)
 {
     if (!os::FileInfo(path).exists())
         return;
-    const os::File claimed(path, os::OpenMode::ReadWrite);
-    if (!claimed.has_errors())
+
+    // A writer keeps others from opening the file to write. The device deletes no open file, so
+    // the test is closed before the delete.
+    const bool is_in_use = os::File(path, os::OpenMode::ReadWrite).has_errors();
+    if (!is_in_use)
         os::delete_file(path);
 }
 
