@@ -7,8 +7,8 @@
 //     Name="text"
 //
 // Keys and names match without regard to case. Lines that mean nothing are kept as they are. The
-// file is read again only when its size or time says that it has changed, so a person's edit counts
-// from the next read on.
+// file is read again only when its size, its time or the file itself has changed, so a person's
+// edit counts from the next read on.
 
 #include <cstdint>
 #include <optional>
