@@ -151,12 +151,12 @@ TEST_F(ConversionJobTest, RaisesQuietSoundOfEveryWidthAndMixesItToOneChannel)
     for (const auto& [bits, channels, level, expected] : cases) {
         const test::Sound sound = test::sweep(0.5, 22050, channels, level);
         ASSERT_TRUE(whole(test::pcm_wav(sound, bits).bytes()).run()) << bits << " bits";
-        const test::Bytes ring_tone = test::read_file(target);
         EXPECT_EQ(result().channels, 1) << bits << " bits, " << channels << " channels";
         EXPECT_NEAR(result().peak(), expected, 0.06) << bits << " bits at " << level;
 
         // The wider samples hold the same sound as 16 bits would, so they give the same ring tone.
         if (bits > 16) {
+            const test::Bytes ring_tone = test::read_file(target);
             ASSERT_TRUE(whole(test::pcm_wav(sound).bytes()).run());
             EXPECT_EQ(test::read_file(target), ring_tone) << bits << " bits, " << channels;
         }
@@ -191,7 +191,7 @@ TEST_F(ConversionJobTest, TheRingToneOfTwentyFourBitMusicHasOneChannelAtThreeQua
     const auto energy = [](const test::Signal& signal) {
         return std::sqrt(std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0));
     };
-    EXPECT_NEAR(energy(ring_tone.left) / energy(sum), std::abs(gain), 0.05 * std::abs(gain));
+    EXPECT_NEAR(energy(ring_tone.left) / energy(sum), gain, 0.05 * gain);
 }
 
 TEST_F(ConversionJobTest, AnEndMarkInsideAFrameEndsTheJob)

@@ -165,14 +165,14 @@ TEST_F(Saving, ARingToneThatFillsTheVolumeIsReportedAsSavedButNotAssigned)
     // The next one fits, and then the registry does not.
     platform::StorageFaults faults;
     faults.limit_free_bytes(first_size + 10);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        user.press(u"btnAssign");
-        user.accept_name();
-        if (attempt == 0)
-            dismiss_not_assigned_report(u"Song_002.mp3");
-        else
-            dismiss_failure_report();
-    }
+    user.press(u"btnAssign");
+    user.accept_name();
+    dismiss_not_assigned_report(u"Song_002.mp3");
+
+    // Now the volume is full, and a second try adds nothing.
+    user.press(u"btnAssign");
+    user.accept_name();
+    dismiss_failure_report();
     EXPECT_EQ(names_in(ring_tone_folder()), (HostNames{"Old.mp3", "Song_001.mp3", "Song_002.mp3"}));
     expect_stretch(stretch_in(u"Song_002.mp3"), 1, 3);
     EXPECT_EQ(assigned_ring_tone(), std::nullopt);
