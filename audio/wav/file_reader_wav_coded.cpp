@@ -19,20 +19,26 @@ constexpr int gsm_lead_in_blocks = 8;
 
 } // namespace
 
-int FileReaderWAVCoded::time_to_units(double seconds) const
+template <typename Payload>
+int FileReaderWAVCoded<Payload>::time_to_units(double seconds) const
 {
     return saturate(quotient_or_zero(sample_rate() * seconds, frames_per_block()));
 }
 
-double FileReaderWAVCoded::units_to_time(int units) const
+template <typename Payload>
+double FileReaderWAVCoded<Payload>::units_to_time(int units) const
 {
     return quotient_or_zero(static_cast<double>(units) * frames_per_block(), sample_rate());
 }
 
-int FileReaderWAVCoded::frames_to_units(int frames) const
+template <typename Payload>
+int FileReaderWAVCoded<Payload>::frames_to_units(int frames) const
 {
     return saturate(std::round(quotient_or_zero(frames, frames_per_block())));
 }
+
+template class FileReaderWAVCoded<ADPCMData>;
+template class FileReaderWAVCoded<GSMData>;
 
 FileReaderWAVADPCM::FileReaderWAVADPCM(std::u16string_view path)
     : FileReaderWAVCoded(path, std::make_unique<WAVInfoADPCM>())
@@ -44,13 +50,6 @@ ADPCMData FileReaderWAVADPCM::read(int blocks)
     const WAVInfo& info = wav_info();
     return {read_blocks(blocks), info.channels, info.bits_per_sample, info.sample_rate,
             info.block_align};
-}
-
-// The decoder lets go of what it decoded at the old place. Each block starts it anew, so it needs
-// no lead-in.
-void FileReaderWAVADPCM::seek(int units)
-{
-    seek_by([&] { seek_block(units); });
 }
 
 bool FileReaderWAVADPCM::push_units(int units)
@@ -70,11 +69,6 @@ GSMData FileReaderWAVGSM::read(int blocks)
 {
     const auto [bytes, after_seek] = read_blocks(blocks, gsm_lead_in_blocks);
     return {bytes, after_seek};
-}
-
-void FileReaderWAVGSM::seek(int units)
-{
-    seek_by([&] { seek_block(units); });
 }
 
 bool FileReaderWAVGSM::push_units(int units)
