@@ -65,8 +65,8 @@ std::uint32_t WAVInfo::extension_size() const
 
 bool WAVInfo::read_samples_per_block(os::File& file)
 {
-    int extension_size = 0;
-    return read_word(file, extension_size) && read_word(file, samples_per_block) &&
+    int declared_size = 0;
+    return read_word(file, declared_size) && read_word(file, samples_per_block) &&
            samples_per_block > 0;
 }
 
