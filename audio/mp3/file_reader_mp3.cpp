@@ -35,10 +35,6 @@ constexpr int lookback_bytes = 6000;
 // layer III on the granule that overlaps its first one. Those come from this many samples.
 constexpr int samples_leaned_on = 1152;
 
-// The format tags of a WAV file that holds MPEG audio: layers I and II, and layer III.
-constexpr std::uint16_t wave_format_mpeg = 0x0050;
-constexpr std::uint16_t wave_format_mpeg_layer3 = 0x0055;
-
 constexpr std::string_view other_signatures[] = {"OggS", "MPCK", "MP+"};
 
 // An ID3v2 tag begins with "ID3", two bytes of version, the flags, and the size of what follows in
@@ -56,23 +52,16 @@ struct Stretch {
     int end = 0;
 };
 
-// Leaves the file behind the text.
-bool holds_at(os::File& file, int offset, std::string_view text)
-{
-    std::array<char, 4> bytes{};
-    const int count = static_cast<int>(std::min(text.size(), bytes.size()));
-    return file.set_position(offset) && file.read(bytes.data(), count) == count &&
-           std::string_view(bytes.data(), count) == text;
-}
-
 // A WAV file is MPEG audio only when its format chunk says so, and then the frames are its data.
 // The file is behind "WAVE".
 std::optional<Stretch> stretch_of_wave(os::File& file)
 {
     const auto format = find_riff_chunk(file, "fmt ");
     std::uint16_t format_tag = 0;
-    if (!format || !read_riff_number(file, format_tag) ||
-        (format_tag != wave_format_mpeg && format_tag != wave_format_mpeg_layer3) ||
+    if (!format || !read_riff_number(file, format_tag))
+        return std::nullopt;
+    const auto tag = static_cast<WaveFormat>(format_tag);
+    if ((tag != WaveFormat::Mpeg && tag != WaveFormat::MpegLayer3) ||
         !skip_riff_chunk(file, *format))
         return std::nullopt;
     const auto data = find_riff_chunk(file, "data");
@@ -86,7 +75,7 @@ std::optional<Stretch> stretch_of_wave(os::File& file)
 int id3v2_end(os::File& file)
 {
     std::array<std::uint8_t, id3v2_header_bytes> header{};
-    if (!holds_at(file, 0, "ID3") ||
+    if (!read_riff_tag_at(file, 0, "ID3") ||
         file.read(&header[3], id3v2_header_bytes - 3) != id3v2_header_bytes - 3 ||
         header[3] == 0xFF || header[4] == 0xFF)
         return 0;
@@ -104,15 +93,15 @@ int id3v2_end(os::File& file)
 std::optional<Stretch> find_stretch(os::File& file)
 {
     for (const std::string_view signature : other_signatures) {
-        if (holds_at(file, 0, signature))
+        if (read_riff_tag_at(file, 0, signature))
             return std::nullopt;
     }
-    if (holds_at(file, 0, "RIFF") && holds_at(file, 8, "WAVE"))
+    if (read_riff_tag_at(file, 0, "RIFF") && read_riff_tag_at(file, 8, "WAVE"))
         return stretch_of_wave(file);
 
     Stretch stretch = {id3v2_end(file), file.size()};
     if (stretch.end - id3v1_bytes >= stretch.begin &&
-        holds_at(file, stretch.end - id3v1_bytes, "TAG"))
+        read_riff_tag_at(file, stretch.end - id3v1_bytes, "TAG"))
         stretch.end -= id3v1_bytes;
     return stretch;
 }

@@ -1,12 +1,19 @@
 #include "audio/wav/riff.h"
 
+#include <algorithm>
+
 namespace audio {
 
 bool read_riff_tag(os::File& file, std::string_view tag)
 {
     std::array<char, 4> bytes{};
-    const int count = file.read(bytes.data(), bytes.size());
+    const int count = file.read(bytes.data(), static_cast<int>(std::min(tag.size(), bytes.size())));
     return std::string_view(bytes.data(), count) == tag;
+}
+
+bool read_riff_tag_at(os::File& file, int offset, std::string_view tag)
+{
+    return file.set_position(offset) && read_riff_tag(file, tag);
 }
 
 bool skip_riff_chunk(os::File& file, RiffChunk chunk)

@@ -13,6 +13,16 @@
 
 namespace audio {
 
+// The format tags of a WAV file that the readers know: MPEG stands for layers I and II.
+enum class WaveFormat : std::uint16_t {
+    Pcm = 1,
+    Adpcm = 2,
+    Gsm = 49,
+    Mpeg = 0x50,
+    MpegLayer3 = 0x55,
+    Extensible = 0xFFFE
+};
+
 struct RiffChunk {
     int offset = 0; // of its body
     std::uint32_t size = 0;
@@ -28,8 +38,11 @@ bool read_riff_number(os::File& file, T& value)
     return true;
 }
 
-// Whether the next four bytes are `tag`.
+// Whether the next bytes are `tag`, of at most four characters.
 bool read_riff_tag(os::File& file, std::string_view tag);
+
+// Whether the bytes at `offset` are `tag`. Leaves the file behind them.
+bool read_riff_tag_at(os::File& file, int offset, std::string_view tag);
 
 // Moves behind the chunk and its pad byte. False when that lies outside the file.
 bool skip_riff_chunk(os::File& file, RiffChunk chunk);

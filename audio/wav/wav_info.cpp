@@ -53,7 +53,7 @@ bool WAVInfo::read_header(os::File& file)
         !read_riff_number(file, sample_rate) || !read_riff_number(file, average_bytes_per_second) ||
         !read_word(file, block_align) || !read_word(file, bits_per_sample))
         return false;
-    format_ = static_cast<Format>(format_tag);
+    format_ = static_cast<WaveFormat>(format_tag);
 
     return channels > 0 && channels <= max_channels && sample_rate > 0 && block_align > 0;
 }
@@ -100,8 +100,8 @@ bool WAVInfo::find_data(os::File& file)
 
 bool WAVInfoPCM::read_extension(os::File& file)
 {
-    const bool is_pcm =
-        format() == Format::Pcm || (format() == Format::Extensible && read_pcm_sub_format(file));
+    const bool is_pcm = format() == WaveFormat::Pcm ||
+                        (format() == WaveFormat::Extensible && read_pcm_sub_format(file));
 
     // Samples of an odd width, 12 or 20 bits, sit at the top of whole bytes and read as those.
     bits_per_sample = (bits_per_sample + 7) / 8 * 8;
@@ -128,7 +128,7 @@ bool WAVInfoADPCM::read_extension(os::File& file)
 {
     // The predictors are the standard ones, which the decoder has built in.
     int predictors = 0;
-    return format() == Format::Adpcm && channels <= 2 && bits_per_sample == 4 &&
+    return format() == WaveFormat::Adpcm && channels <= 2 && bits_per_sample == 4 &&
            read_samples_per_block(file) &&
            samples_per_block <= DecoderADPCM::frames_in_block(block_align, channels) &&
            read_word(file, predictors) && predictors == DecoderADPCM::predictor_count &&
@@ -137,7 +137,7 @@ bool WAVInfoADPCM::read_extension(os::File& file)
 
 bool WAVInfoGSM::read_extension(os::File& file)
 {
-    return format() == Format::Gsm && channels == 1 && sample_rate == GSMData::sample_rate &&
+    return format() == WaveFormat::Gsm && channels == 1 && sample_rate == GSMData::sample_rate &&
            block_align == GSMData::block_bytes && read_samples_per_block(file) &&
            samples_per_block == GSMData::block_frames && read_fact(file);
 }

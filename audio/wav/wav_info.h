@@ -31,8 +31,6 @@ public:
     int block_count = 0;
 
 protected:
-    enum class Format : std::uint16_t { Pcm = 1, Adpcm = 2, Gsm = 49, Extensible = 0xFFFE };
-
     // Called with the file behind the basic fields of the format chunk.
     virtual bool read_extension(os::File& file) = 0;
 
@@ -43,13 +41,13 @@ protected:
     bool read_samples_per_block(os::File& file);
     bool read_fact(os::File& file);
 
-    Format format() const { return format_; }
+    WaveFormat format() const { return format_; }
 
 private:
     bool read_header(os::File& file);
     bool find_data(os::File& file);
 
-    Format format_{};
+    WaveFormat format_{};
     RiffChunk last_chunk_;
     std::optional<std::uint32_t> fact_samples_;
 };
