@@ -13,9 +13,8 @@ namespace {
 
 constexpr int max_read_frames = 8192;
 
-// The streams of a chain in one file, as the library counts them: the first, and all of them.
+// The first stream of a chain in one file, as the library counts them.
 constexpr int first_link = 0;
-constexpr int no_link = -1;
 
 os::File& file_of(void* source)
 {
@@ -69,15 +68,14 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path)
         stream_.reset();
         return;
     }
-    if (!has_sound_code_books(*stream_)) {
+    // When the first stream of a chain is short, the library opens the file behind it, and a chain
+    // that cannot go back to its start would begin in the wrong place.
+    if (!has_sound_code_books(*stream_) ||
+        (ov_streams(stream_.get()) > 1 && ov_pcm_seek(stream_.get(), 0) != 0)) {
         ov_clear(stream_.get());
         stream_.reset();
         return;
     }
-
-    // When the first stream of a chain is short, the library opens the file behind it.
-    if (ov_streams(stream_.get()) > 1)
-        ov_pcm_seek(stream_.get(), 0);
 
     const vorbis_info& info = *ov_info(stream_.get(), first_link);
     channels_ = info.channels;
@@ -85,17 +83,24 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path)
 
     // What follows a link of another format would play at the wrong speed, so the file ends there.
     ogg_int64_t frames = 0;
+    double bits = 0;
+    ogg_int64_t milliseconds = 0;
     for (; links_ < ov_streams(stream_.get()); ++links_) {
         const vorbis_info& link = *ov_info(stream_.get(), links_);
         if (link.channels != info.channels || link.rate != info.rate)
             break;
         frames += ov_pcm_total(stream_.get(), links_);
+
+        // The library divides by the length in milliseconds without looking at it.
+        const ogg_int64_t link_milliseconds = ov_time_total(stream_.get(), links_);
+        if (link_milliseconds > 0) {
+            bits += static_cast<double>(ov_bitrate(stream_.get(), links_)) *
+                    static_cast<double>(link_milliseconds);
+            milliseconds += link_milliseconds;
+        }
     }
     length_ = saturate_count(frames);
-
-    // The library divides by the length in milliseconds without looking at it.
-    if (ov_time_total(stream_.get(), no_link) > 0)
-        bitrate_ = saturate_count(ov_bitrate(stream_.get(), no_link));
+    bitrate_ = saturate_count(quotient_or_zero(bits, static_cast<double>(milliseconds)));
 }
 
 DecoderVorbis::~DecoderVorbis()

@@ -231,6 +231,16 @@ TEST(ChainedVorbisTest, PlaysTheLinksOfOneFormatAndEndsWhereAnotherBegins)
     const test::TemporaryStorage storage;
     const test::Sound first = test::sweep(1, 22050);
     const test::Sound second = test::sweep(0.5, 22050);
+
+    // The links that are left out do not count toward the bit rate, however many bits they take.
+    int played_bitrate = 0;
+    {
+        const auto other_end = open(test::chained_vorbis({first, second, test::sweep(0.2, 8000)}));
+        ASSERT_NE(other_end, nullptr);
+        played_bitrate = other_end->file_reader().bitrate();
+    }
+    EXPECT_GT(played_bitrate, 0);
+
     const auto chain =
         open(test::chained_vorbis({first, second, test::sweep(1, 44100, 2), second}));
     ASSERT_NE(chain, nullptr);
@@ -238,6 +248,7 @@ TEST(ChainedVorbisTest, PlaysTheLinksOfOneFormatAndEndsWhereAnotherBegins)
     EXPECT_EQ(reader.channels(), 1);
     EXPECT_EQ(reader.sample_rate(), 22050);
     EXPECT_EQ(reader.length(), first.frames() + second.frames());
+    EXPECT_EQ(reader.bitrate(), played_bitrate);
 
     test::Sound played;
     for (PCMData pcm = chain->pcm_provider().read(5000); !pcm.data.empty();
