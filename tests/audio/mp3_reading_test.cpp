@@ -202,6 +202,7 @@ TEST_F(Mp3ReadingTest, ACutBeginsAtItsMarkAsADecodeFromTheStartHasIt)
         const int frame_samples =
             whole.frames() / static_cast<int>(test::decode_mp3(file).frame_bytes.size());
         const auto chain = create_play_chain(written(file));
+        ASSERT_NE(chain, nullptr);
 
         for (int i = 0; i < 12; ++i) {
             const double mark = 0.1 + 0.47 * i;

@@ -125,6 +125,7 @@ TEST_P(PlayChainTest, ASeekSoundsTheSameWhereverTheChainWasBefore)
 {
     const int frames = sound.sample_rate / 2;
     const auto fresh = create_play_chain(u"/music/song.txt");
+    ASSERT_NE(fresh, nullptr);
     fresh->file_reader().seek_time(1.5);
     const test::Sound expected = pull_frames(fresh->pcm_provider(), frames);
 

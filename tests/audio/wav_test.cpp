@@ -267,6 +267,7 @@ TEST_F(WavTest, AGsmCutBeginsAsTheSoundDoesThereOnBothPasses)
     constexpr int frames_measured = 400; // 50 ms
     for (const test::Sound& source : {test::sweep(5, 8000), speech(5)}) {
         const auto chain = create_play_chain(written(test::gsm_wav(source).bytes()));
+        ASSERT_NE(chain, nullptr);
         FileReader& reader = chain->file_reader();
         Recorder<PCMData> recorder(chain->pcm_provider());
 
