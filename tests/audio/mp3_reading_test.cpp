@@ -6,11 +6,11 @@
 #include "tests/audio/stages.h"
 #include "tests/support/audio_builder.h"
 #include "tests/support/byte_writer.h"
+#include "tests/support/bytes_read.h"
 #include "tests/support/mp3_stream.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <numeric>
 #include <random>
@@ -262,12 +262,13 @@ TEST_F(Mp3ReadingTest, TheFirstFrameIsLookedForOnlyNearTheStart)
             << c.tag << " " << c.junk;
     }
 
-    // Sparse, so it takes no room on the disk.
+    // Sparse, so it takes no room on the disk. What is read is the megabyte that the MP3 reader
+    // searches, and the little that the readers of the other formats look at before they refuse it.
     test::write_file(u"/zeros.mp3", Bytes{});
     std::filesystem::resize_file(test::host_path(u"/zeros.mp3"), std::uintmax_t{5} << 30);
-    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t before = test::bytes_read();
     EXPECT_EQ(create_play_chain(u"/zeros.mp3"), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(test::bytes_read() - before, 1'200'000);
 }
 
 TEST(DitherTest, CarriesCutBitsOnButNotWhatWasClipped)

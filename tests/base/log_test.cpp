@@ -2,6 +2,7 @@
 #include "base/file_system.h"
 #include "base/log.h"
 #include "tests/support/byte_writer.h"
+#include "tests/support/bytes_read.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_storage.h"
 
@@ -9,7 +10,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace os {
@@ -17,19 +17,6 @@ namespace {
 
 constexpr std::u16string_view log_file = u"%app_full_name%.txt";
 constexpr std::u16string_view registry_file = u"/Windows/registry.ini";
-
-// All that this process has read from files so far.
-std::int64_t bytes_read()
-{
-    std::ifstream io("/proc/self/io");
-    for (std::string field; io >> field;) {
-        std::int64_t value = 0;
-        io >> value;
-        if (field == "rchar:")
-            return value;
-    }
-    throw std::runtime_error("/proc/self/io has no rchar");
-}
 
 class LogTest : public testing::Test {
     test::TemporaryStorage storage_;
@@ -64,10 +51,10 @@ TEST_F(LogTest, ReadsTheRegistryAgainOnlyWhenAPersonHasChangedIt)
     };
     write_switch('0');
     get_log() << "unheard\n";
-    const std::int64_t before = bytes_read();
+    const std::int64_t before = test::bytes_read();
     for (int line = 0; line < 100; ++line)
         get_log() << "unheard\n";
-    EXPECT_LT(bytes_read() - before, 10'000);
+    EXPECT_LT(test::bytes_read() - before, 10'000);
 
     // An edit a second later with the same size, then one of another size at the same time.
     namespace fs = std::filesystem;
