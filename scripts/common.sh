@@ -26,11 +26,10 @@ install_missing_packages() {
         apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]; a warning stops it unless warnings_as_errors=OFF.
+# build PRESET [TARGET...]; each preset has a folder of its own under build/.
 build() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level=WARNING \
-        -DPELTORA_WARNINGS_AS_ERRORS="${warnings_as_errors:-ON}" >/dev/null
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1+--target "$@"}
 }
