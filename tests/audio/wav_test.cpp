@@ -303,6 +303,55 @@ TEST_F(WavTest, AGsmCutBeginsAsTheSoundDoesThereOnBothPasses)
     }
 }
 
+TEST_F(WavTest, AGsmCutGivesWhatAnUnbrokenDecodeGivesThere)
+{
+    // A decoder that has settled after its lead-in gives an unbroken decode's samples, or misses a
+    // few by a step of rounding (by 16 at most, anywhere in this speech, after eight blocks). One
+    // that has not is thousands off where a syllable goes on through the lead-in, since its
+    // predictors still hold less than the voice: by 16,656 after three blocks, and 448 after five.
+    constexpr int settled_difference = 256;
+    constexpr int blocks_compared = 2;
+
+    const test::Bytes file = test::gsm_wav(speech(5)).bytes();
+    const auto whole = create_play_chain(written(file));
+    ASSERT_NE(whole, nullptr);
+    const test::Sound unbroken = pull_all(whole->pcm_provider());
+    const auto chain = create_play_chain(written(file));
+    FileReader& reader = chain->file_reader();
+    Recorder<PCMData> recorder(chain->pcm_provider());
+
+    // A syllable begins every eight blocks and is voiced for six of them.
+    const struct {
+        const char* name;
+        int block;
+    } places[] = {
+        {"at an onset", 40},
+        {"a block into a syllable", 65},
+        {"three blocks in", 27},
+        {"four blocks in", 20},
+        {"four blocks in, later", 100},
+        {"in the last voiced block", 37},
+        {"in the silence after", 62},
+        {"in the block before an onset", 39},
+    };
+    for (const auto& [name, block] : places) {
+        recorder.payloads.clear();
+        reader.seek(block);
+        reader.push_units(blocks_compared);
+        test::Sound cut;
+        for (const PCMData& pcm : recorder.payloads)
+            append(cut, pcm);
+        ASSERT_GE(cut.frames(), blocks_compared * GSMData::block_frames) << name;
+
+        int difference = 0;
+        for (int i = 0; i < blocks_compared * GSMData::block_frames; ++i) {
+            const int there = block * GSMData::block_frames + i;
+            difference = std::max(difference, std::abs(cut.samples[i] - unbroken.samples[there]));
+        }
+        EXPECT_LE(difference, settled_difference) << name;
+    }
+}
+
 TEST_F(WavTest, AdpcmDecodesAsWorkedOutByHand)
 {
     // Predictor 1 continues the line through the last two samples. The step of 100 becomes 239
