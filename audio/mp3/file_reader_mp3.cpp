@@ -75,7 +75,7 @@ std::optional<Stretch> stretch_of_wave(os::File& file)
 int id3v2_end(os::File& file)
 {
     std::array<std::uint8_t, id3v2_header_bytes> header{};
-    if (!read_riff_tag_at(file, 0, "ID3") ||
+    if (!read_tag_at(file, 0, "ID3") ||
         file.read(&header[3], id3v2_header_bytes - 3) != id3v2_header_bytes - 3 ||
         header[3] == 0xFF || header[4] == 0xFF)
         return 0;
@@ -93,15 +93,15 @@ int id3v2_end(os::File& file)
 std::optional<Stretch> find_stretch(os::File& file)
 {
     for (const std::string_view signature : other_signatures) {
-        if (read_riff_tag_at(file, 0, signature))
+        if (read_tag_at(file, 0, signature))
             return std::nullopt;
     }
-    if (read_riff_tag_at(file, 0, "RIFF") && read_riff_tag_at(file, 8, "WAVE"))
+    if (read_tag_at(file, 0, "RIFF") && read_tag_at(file, 8, "WAVE"))
         return stretch_of_wave(file);
 
     Stretch stretch = {id3v2_end(file), file.size()};
     if (stretch.end - id3v1_bytes >= stretch.begin &&
-        read_riff_tag_at(file, stretch.end - id3v1_bytes, "TAG"))
+        read_tag_at(file, stretch.end - id3v1_bytes, "TAG"))
         stretch.end -= id3v1_bytes;
     return stretch;
 }

@@ -4,16 +4,16 @@
 
 namespace audio {
 
-bool read_riff_tag(os::File& file, std::string_view tag)
+bool read_tag(os::File& file, std::string_view tag)
 {
     std::array<char, 4> bytes{};
     const int count = file.read(bytes.data(), static_cast<int>(std::min(tag.size(), bytes.size())));
     return std::string_view(bytes.data(), count) == tag;
 }
 
-bool read_riff_tag_at(os::File& file, int offset, std::string_view tag)
+bool read_tag_at(os::File& file, int offset, std::string_view tag)
 {
-    return file.set_position(offset) && read_riff_tag(file, tag);
+    return file.set_position(offset) && read_tag(file, tag);
 }
 
 bool skip_riff_chunk(os::File& file, RiffChunk chunk)
@@ -25,7 +25,7 @@ bool skip_riff_chunk(os::File& file, RiffChunk chunk)
 std::optional<RiffChunk> find_riff_chunk(os::File& file, std::string_view id)
 {
     for (;;) {
-        const bool is_wanted = read_riff_tag(file, id);
+        const bool is_wanted = read_tag(file, id);
         RiffChunk chunk;
         if (!read_riff_number(file, chunk.size))
             return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Reading the pieces of a RIFF file, from the file's position on.
+// Reading the pieces of a RIFF file, from the file's position on, and the tags of up to four
+// characters that name its chunks and begin the files and tags of other formats.
 
 #include "base/byte_order.h"
 #include "base/file.h"
@@ -39,10 +40,11 @@ bool read_riff_number(os::File& file, T& value)
 }
 
 // Whether the next bytes are `tag`, of at most four characters.
-bool read_riff_tag(os::File& file, std::string_view tag);
+bool read_tag(os::File& file, std::string_view tag);
 
-// Whether the bytes at `offset` are `tag`. Leaves the file behind them.
-bool read_riff_tag_at(os::File& file, int offset, std::string_view tag);
+// Whether the bytes at `offset` are `tag`: a file's signature, or a tag's. Leaves the file behind
+// them.
+bool read_tag_at(os::File& file, int offset, std::string_view tag);
 
 // Moves behind the chunk and its pad byte. False when that lies outside the file.
 bool skip_riff_chunk(os::File& file, RiffChunk chunk);

@@ -42,9 +42,9 @@ bool WAVInfo::read_header(os::File& file)
 {
     // Writers that stream leave the size of the whole file wrong, so it is not compared.
     std::uint32_t riff_size = 0;
-    if (!read_riff_tag(file, "RIFF") || !read_riff_number(file, riff_size) ||
-        !read_riff_tag(file, "WAVE") || !read_riff_tag(file, "fmt ") ||
-        !read_riff_number(file, last_chunk_.size) || last_chunk_.size < basic_format_bytes)
+    if (!read_tag(file, "RIFF") || !read_riff_number(file, riff_size) || !read_tag(file, "WAVE") ||
+        !read_tag(file, "fmt ") || !read_riff_number(file, last_chunk_.size) ||
+        last_chunk_.size < basic_format_bytes)
         return false;
     last_chunk_.offset = file.position();
 
