@@ -2,15 +2,13 @@
 
 #include "audio/file_reader.h"
 #include "audio/mp3/frame_header.h"
+#include "audio/mp3/frame_walker.h"
 #include "audio/payloads.h"
 #include "audio/pipeline.h"
 #include "base/file.h"
 #include "base/mutex.h"
 
-#include <array>
 #include <deque>
-#include <optional>
-#include <span>
 #include <string_view>
 
 namespace audio {
@@ -25,7 +23,7 @@ class FileReaderMP3 final : public Provider<MP3Data>, public FileReader {
 public:
     // The frame and what follows it, padded with zeros at the end of the file: the decoder looks
     // past the frame.
-    static constexpr int window_size = 2000;
+    static constexpr int window_size = MP3FrameWalker::window_size;
 
     explicit FileReaderMP3(std::u16string_view path);
 
@@ -43,7 +41,7 @@ public:
     // Counts back through the frames read last, whose sizes differ when the bit rate varies.
     int frames_to_units(int frames) const override;
 
-    int length() const override { return end_ - start_; }
+    int length() const override { return frames_.end() - start_; }
     int position() const override;
 
     // To any byte. The next read finds the next frame, and puts the frames before it that the
@@ -59,27 +57,17 @@ private:
     int find_end();
     MP3Data read_after_seek();
     MP3Data take_frame(const MP3FrameHeader& header, AfterSeek after_seek);
-    bool is_followed(const MP3FrameHeader& header);
-    std::optional<MP3FrameHeader> find_sync();
-    void refill();
-    void move_to(int offset);
-    int offset() const;
-    std::span<const std::uint8_t> unread() const;
 
     os::File file_;
     MP3FrameHeader first_;
     bool is_open_ = false;
 
-    // Offsets in the file: the first frame, and where reading stops. Both are fixed once the file
-    // is open.
+    // The offset of the first frame in the file, fixed once the file is open, as is where the
+    // walker stops reading.
     int start_ = 0;
-    int end_ = 0;
 
-    // The buffer's valid bytes end at the file's position.
     mutable liba::Mutex mutex_;
-    std::array<std::uint8_t, 10'000> buffer_;
-    int valid_ = 0;
-    int read_index_ = 0;
+    MP3FrameWalker frames_{file_};
     bool follows_seek_ = false;
     std::deque<int> recent_frame_bytes_; // the latest first
 };
