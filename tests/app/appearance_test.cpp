@@ -188,5 +188,43 @@ TEST_P(AppearanceTest, NothingIsUnpaintedClippedOrOverlappedInEitherLanguage)
     look_at_every_form();
 }
 
+// The registry refuses the ring tone of a song whose title is long and has no blank, and the report
+// names the file that was made nonetheless.
+class ReportOfALongName : public testing::TestWithParam<DeviceKind> {};
+
+TEST_P(ReportOfALongName, ShowsEveryCharacterOfTheName)
+{
+    const std::u16string digits = u"一二三四五六七八九十";
+    for (const std::size_t length : {70, 82}) {
+        for (const std::u16string_view language : {u"", u"English"}) {
+            SCOPED_TRACE(std::to_string(length) + " characters " + platform::to_utf8(language));
+            std::u16string title;
+            while (title.size() < length)
+                title += digits.substr(0, length - title.size());
+
+            User user(GetParam(), {240, 320});
+            write_file(u"/" + title + u".wav", build_audio_file(AudioFormat::Pcm, sweep(4, 8000)));
+            std::filesystem::create_directories(host_path(u"/Windows/registry.ini"));
+            user.start_program();
+            if (!language.empty())
+                user.choose_language(language);
+            user.mark(title + u".wav", 1s, 3s);
+            user.press(u"btnAssign");
+            user.accept_name();
+            ASSERT_EQ(user.view(), u"FormReport");
+
+            const auto& frame = user.control<skinner::ControlFrame>(u"frmReport");
+            std::u16string shown;
+            for (const std::u16string& line : frame.lines())
+                shown += line;
+            EXPECT_TRUE(shown.ends_with(title + u"_001.mp3"));
+            EXPECT_TRUE(text_fits(frame));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReportOfALongName, testing::ValuesIn(all_device_kinds),
+                         [](const auto& info) { return name_of(info.param); });
+
 } // namespace
 } // namespace test

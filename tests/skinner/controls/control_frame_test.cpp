@@ -17,7 +17,7 @@ TEST(LineWrappingTest, BreaksAtBlanksAndForcedBreaksAndLosesNoWord)
         {u"one two", {u"one two"}},
         {u"one two three four", {u"one two", u"three", u"four"}},
         {u"one\ttwo\tsix", {u"one\ttwo", u"six"}},
-        {u"a unbreakable b c", {u"a", u"unbreakable", u"b c"}},
+        {u"a unbreak b c", {u"a", u"unbreak", u"b c"}},
         {u"one\\ntwo\nsix", {u"one", u"two", u"six"}},
         {u"one\\n\\ntwo", {u"one", u"", u"two"}},
         {u"one\n", {u"one", u""}},
@@ -27,6 +27,22 @@ TEST(LineWrappingTest, BreaksAtBlanksAndForcedBreaksAndLosesNoWord)
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(wrap_lines(text, [](auto line) { return line.size() <= 7; }), lines);
+}
+
+TEST(LineWrappingTest, BreaksAWordWiderThanALineWhereItFillsIt)
+{
+    const std::pair<std::u16string, Lines> cases[] = {
+        {u"一二三四五六七八九十一二三四五六_001",
+         {u"一二三四五六七", u"八九十一二三四", u"五六_001"}},
+        {u"a unbreakable b c", {u"a", u"unbreak", u"able b", u"c"}},
+        {u"abcdef\U0001F514gh ij", {u"abcdef", u"\U0001F514gh ij"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(wrap_lines(text, [](auto line) { return line.size() <= 7; }), lines);
+
+    // A character wider than the line still takes one of its own.
+    EXPECT_EQ(wrap_lines(u"\U0001F514\U0001F514", [](auto line) { return line.empty(); }),
+              (Lines{u"\U0001F514", u"\U0001F514"}));
 }
 
 class ControlFrameTest : public testing::Test {
@@ -125,9 +141,10 @@ TEST_F(ControlFrameTest, MarksWhatDoesNotFitWithAnEllipsis)
 TEST_F(ControlFrameTest, AutoSizeAsksForTheRoomOfAllLinesButNoLessThanTheSkinSize)
 {
     const std::u16string wide(30, u'H');
-    drawn(wide + u"\nH", "Wrap = 1; AutoSize = 1; BorderMin = 2,3; BorderMax = 4,5");
+    const std::string auto_size = "AutoSize = 1; BorderMin = 2,3; BorderMax = 4,5;";
+    drawn(wide, auto_size);
     EXPECT_EQ(frame.preferred_size(), (Point{extent(wide).x + 6, 90}));
-    frame.set_text(std::u16string(9, u'\n'));
+    drawn(std::u16string(9, u'\n'), auto_size + "Wrap = 1");
     EXPECT_EQ(frame.preferred_size(), (Point{100, 10 * line_height + 8}));
 
     fixture.change_skin(skin("Wrap = 1"));
