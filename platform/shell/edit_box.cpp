@@ -64,11 +64,17 @@ void EditBox::paint(HDC dc)
     FillRect(dc, box, has_focus ? theme::accent : theme::line);
     FillRect(dc, box.grown_by(has_style(WS_BORDER) ? -scaled(1) : 0), theme::surface);
 
-    // As little scrolling as keeps the caret in sight, and no room wasted after the text.
+    // As little scrolling as keeps the caret in sight, and no room wasted after the text. It goes
+    // by whole characters, so that the first one in sight is whole; the caret stands at the start
+    // of one, so it stays in sight.
     const RECT area = text_area();
     const int room = std::max(area.width() - scaled(1), 0);
     scroll_ = std::clamp(scroll_, offset_of(caret_) - room, offset_of(caret_));
     scroll_ = std::max(std::min(scroll_, offset_of(text().size()) - room), 0);
+    std::size_t first_shown = 0;
+    while (first_shown < text().size() && offset_of(first_shown) < scroll_)
+        first_shown = after(first_shown);
+    scroll_ = offset_of(first_shown);
     const auto x_of = [&](std::size_t position) {
         return area.left - scroll_ + offset_of(position);
     };

@@ -39,6 +39,19 @@ int EditView::scroll_to_caret()
         scroll_ -= caret;
     else if (caret > right_edge)
         scroll_ -= caret - right_edge;
+
+    // The text moves by whole characters, so that the first one in sight is whole: the first place
+    // at or beyond the left edge comes to it. The caret is such a place, so it stays in sight.
+    int low = 0;
+    int high = content_.length();
+    while (low < high) {
+        const int place = content_.nearest_place(low + (high - low) / 2);
+        if (width_before(place) >= -scroll_)
+            high = place;
+        else
+            low = content_.next(place);
+    }
+    scroll_ = -width_before(low);
     return scroll_;
 }
 

@@ -18,7 +18,8 @@ public:
     EditView(const EditText& content, char16_t password_char, const Font& font, Point position,
              Point size, int scroll);
 
-    // Scrolls as little as shows the caret and leaves no room unused. Answers the new scroll.
+    // Scrolls by whole characters, as little as shows the caret and leaves less than a character
+    // unused. Answers the new scroll.
     int scroll_to_caret();
 
     // The place in the text that is nearest to the point.

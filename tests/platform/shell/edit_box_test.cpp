@@ -1,5 +1,6 @@
 #include "platform/shell/edit_box.h"
 #include "platform/shell/menu_bar.h"
+#include "platform/shell/theme.h"
 #include "tests/platform/windowing/probe_window.h"
 #include "tests/support/device.h"
 
@@ -94,6 +95,21 @@ TEST_F(EditBoxTest, ALongTextScrollsToShowTheCaret)
     const Bitmap before = device.screen();
     device.type(u"W");
     EXPECT_FALSE(device.screen() == before);
+}
+
+TEST_F(EditBoxTest, ALongTextScrollsByWholeCharacters)
+{
+    // The end of the text, as many whole characters as the box holds within its margins and
+    // beside the caret.
+    const std::u16string text(30, u'铃');
+    const int room = 100 - 2 * theme::scaled(5) - theme::scaled(1);
+    const std::size_t shown = room / theme::regular_font().text_width(u"铃");
+    device.type(text.substr(text.size() - shown));
+    const Bitmap end = device.screen();
+
+    SetWindowTextW(box, u"");
+    device.type(text);
+    EXPECT_TRUE(device.screen() == end);
 }
 
 } // namespace

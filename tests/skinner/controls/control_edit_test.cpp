@@ -221,6 +221,18 @@ TEST_F(ControlEditTest, ALongTextScrollsToKeepTheCaretInView)
     EXPECT_EQ(caret_x(), 14 + width(u"H"));
 }
 
+TEST_F(ControlEditTest, ALongTextScrollsByWholeCharacters)
+{
+    // The end of the text, as many whole characters as the area holds beside the caret.
+    const std::u16string text(30, u'铃');
+    const std::size_t shown = (100 - 1) / width(u"铃");
+    edit.set_text(text.substr(text.size() - shown));
+    const platform::Bitmap end = device.screen();
+
+    edit.set_text(text);
+    EXPECT_TRUE(device.screen() == end);
+}
+
 TEST_F(ControlEditTest, TheContextMenuOffersWhatCanBeDone)
 {
     change_language("menuSelectAll All\n");
