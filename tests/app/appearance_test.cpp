@@ -194,32 +194,41 @@ class ReportOfALongName : public testing::TestWithParam<DeviceKind> {};
 
 TEST_P(ReportOfALongName, ShowsEveryCharacterOfTheName)
 {
+    const struct {
+        std::size_t length;
+        SIZE screen;
+        std::u16string_view language;
+    } cases[] = {
+        {70, {240, 320}, u""},
+        {82, {240, 320}, u"English"},
+        {82, {320, 240}, u""},
+        {82, {800, 480}, u"English"},
+    };
     const std::u16string digits = u"一二三四五六七八九十";
-    for (const std::size_t length : {70, 82}) {
-        for (const std::u16string_view language : {u"", u"English"}) {
-            SCOPED_TRACE(std::to_string(length) + " characters " + platform::to_utf8(language));
-            std::u16string title;
-            while (title.size() < length)
-                title += digits.substr(0, length - title.size());
+    for (const auto& [length, screen, language] : cases) {
+        SCOPED_TRACE(std::to_string(length) + " characters at " + std::to_string(screen.cx) + "x" +
+                     std::to_string(screen.cy) + " " + platform::to_utf8(language));
+        std::u16string title;
+        while (title.size() < length)
+            title += digits.substr(0, length - title.size());
 
-            User user(GetParam(), {240, 320});
-            write_file(u"/" + title + u".wav", build_audio_file(AudioFormat::Pcm, sweep(4, 8000)));
-            std::filesystem::create_directories(host_path(u"/Windows/registry.ini"));
-            user.start_program();
-            if (!language.empty())
-                user.choose_language(language);
-            user.mark(title + u".wav", 1s, 3s);
-            user.press(u"btnAssign");
-            user.accept_name();
-            ASSERT_EQ(user.view(), u"FormReport");
+        User user(GetParam(), screen);
+        write_file(u"/" + title + u".wav", build_audio_file(AudioFormat::Pcm, sweep(4, 8000)));
+        std::filesystem::create_directories(host_path(u"/Windows/registry.ini"));
+        user.start_program();
+        if (!language.empty())
+            user.choose_language(language);
+        user.mark(title + u".wav", 1s, 3s);
+        user.press(u"btnAssign");
+        user.accept_name();
+        ASSERT_EQ(user.view(), u"FormReport");
 
-            const auto& frame = user.control<skinner::ControlFrame>(u"frmReport");
-            std::u16string shown;
-            for (const std::u16string& line : frame.lines())
-                shown += line;
-            EXPECT_TRUE(shown.ends_with(title + u"_001.mp3"));
-            EXPECT_TRUE(text_fits(frame));
-        }
+        const auto& frame = user.control<skinner::ControlFrame>(u"frmReport");
+        std::u16string shown;
+        for (const std::u16string& line : frame.lines())
+            shown += line;
+        EXPECT_TRUE(shown.ends_with(title + u"_001.mp3"));
+        EXPECT_TRUE(text_fits(frame));
     }
 }
 
