@@ -16,14 +16,20 @@
 // What a soft key shows when the language has no text for its command.
 inline constexpr std::u16string_view untranslated_caption = u":)";
 
+// A tool bar has a button for each key, in this order. Keys of one order would keep the order in
+// which they joined the menu, which is not the same when the form is made and when a panel is
+// shown again. The step's own command leads, as it does under the left soft key.
+inline constexpr int step_key_order = 0;
+inline constexpr int menu_key_order = 1;
+
 // Choosing an audio file.
 struct PanelFile final : skinner::ControlPanel {
     using ControlPanel::ControlPanel;
 
-    skinner::MenuMainSubMenu menu_key{inner(), commands::menu, untranslated_caption, 0,
+    skinner::MenuMainSubMenu menu_key{inner(), commands::menu, untranslated_caption, menu_key_order,
                                       skinner::menu_key_tag};
-    skinner::MenuMainButton select_key{inner(), commands::select, untranslated_caption, 0,
-                                       skinner::ok_key_tag};
+    skinner::MenuMainButton select_key{inner(), commands::select, untranslated_caption,
+                                       step_key_order, skinner::ok_key_tag};
     skinner::ControlFrame folder_name{inner(), u"frmFolder"};
     ControlFiles files{inner(), u"lstFiles"};
 };
@@ -32,8 +38,9 @@ struct PanelFile final : skinner::ControlPanel {
 struct PanelStep : skinner::ControlPanel {
     PanelStep(skinner::Container& container, std::u16string_view id, std::u16string_view command)
         : ControlPanel(container, id)
-        , cancel_key(inner(), commands::cancel, untranslated_caption, 0, skinner::menu_key_tag)
-        , next_key(inner(), command, untranslated_caption, 0, skinner::ok_key_tag)
+        , cancel_key(inner(), commands::cancel, untranslated_caption, menu_key_order,
+                     skinner::menu_key_tag)
+        , next_key(inner(), command, untranslated_caption, step_key_order, skinner::ok_key_tag)
     {
     }
 

@@ -183,6 +183,35 @@ TEST_P(WithSoftKeys, TheLeftKeyAloneWalksTheWholeRoad)
     expect_stretch(stretch_in(u"Song_001.mp3"), 1, 3);
 }
 
+class WithToolBar : public AppTest {
+protected:
+    WithToolBar()
+        : AppTest(DeviceKind::PocketPCClassic)
+    {
+    }
+};
+
+TEST_F(WithToolBar, TheLeftKeyAloneWalksTheWholeRoadAfterASongWasLeft)
+{
+    user.start_program();
+    const Names list_bar = {user.text(u"Select"), user.text(u"Menu")};
+    EXPECT_EQ(device.bar_captions(), list_bar);
+    user.open(u"Song.wav");
+    device.press_back();
+    EXPECT_EQ(device.bar_captions(), list_bar);
+
+    for (const char16_t* key : {u"Select", u"Start", u"Finish", u"Assign"}) {
+        EXPECT_EQ(device.bar_captions().at(0), user.text(key));
+        device.press_left_soft_key();
+        device.advance(2s);
+    }
+    // The name's dialog has no bar: its OK is on the screen, and Enter is OK.
+    EXPECT_EQ(device.bar_captions(), Names{});
+    device.press(VK_RETURN);
+    ASSERT_TRUE(device.advance_until([&] { return device.has_ended(); }));
+    expect_stretch(stretch_in(u"Song_001.mp3"), 1, 3);
+}
+
 class OnEachSmartphone : public AppTest,
                          public testing::WithParamInterface<std::tuple<SIZE, std::u16string>> {
 protected:
