@@ -3,6 +3,8 @@
 #include "platform/host.h"
 #include "platform/windowing/session.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -14,6 +16,13 @@ int smartphone_bar_height(int screen_width)
     if (screen_width >= 480)
         return 54;
     return screen_width == 352 ? 40 : 27;
+}
+
+// By the screen's shorter side, as its dots per inch are, so that both turns of a screen have the
+// same bars.
+int pocket_pc_bar_height(SIZE screen)
+{
+    return std::min(screen.cx, screen.cy) >= 480 ? 52 : 26;
 }
 
 } // namespace
@@ -28,7 +37,7 @@ int bar_height()
     const auto [kind, screen] = device_model();
     if (kind == DeviceKind::Smartphone)
         return smartphone_bar_height(screen.cx);
-    return screen.cx == 480 || screen.cx == 640 ? 52 : 26;
+    return pocket_pc_bar_height(screen);
 }
 
 RECT work_area()

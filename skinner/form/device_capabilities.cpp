@@ -7,17 +7,20 @@
 #include "platform/windowing/painting.h"
 #include "platform/windowing/system.h"
 
+#include <algorithm>
 #include <string>
 
 namespace skinner {
 namespace {
 
-int bar_height(int screen_width)
+// Of the shell's bars, which a form keeps clear of. A Pocket PC's follow the screen's shorter side,
+// so that they are the same in both turns of a screen.
+int bar_height(Point screen)
 {
     if (!is_smartphone())
-        return screen_width == 480 || screen_width == 640 ? 52 : 26;
+        return std::min(screen.x, screen.y) >= 480 ? 52 : 26;
 
-    switch (screen_width) {
+    switch (screen.x) {
     case 176:
         return 20;
     case 240:
@@ -61,7 +64,7 @@ Point screen_size()
 WorkArea work_area(InputPanel input_panel)
 {
     const Point screen = screen_size();
-    const int bar = bar_height(screen.x);
+    const int bar = bar_height(screen);
 
     SIPINFO panel;
     if (input_panel == InputPanel::Avoided && !is_smartphone() &&

@@ -1,5 +1,6 @@
 // Every form as the real skins and languages lay it out, on every kind of device and screen.
 
+#include "platform/shell/theme.h"
 #include "platform/unicode.h"
 #include "platform/windowing/system.h"
 #include "skinner/controls/control_button_base.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <tuple>
+#include <utility>
 
 namespace test {
 namespace {
@@ -234,6 +236,39 @@ TEST_P(ReportOfALongName, ShowsEveryCharacterOfTheName)
 
 INSTANTIATE_TEST_SUITE_P(, ReportOfALongName, testing::ValuesIn(all_device_kinds),
                          [](const auto& info) { return name_of(info.param); });
+
+// Rows of the shell's colour at the left edge of the screen, from the top and from the bottom.
+std::pair<int, int> bar_heights(const platform::Bitmap& screen)
+{
+    const auto is_bar = [&](int y) {
+        return (screen.at(0, y) & platform::color_bits) == platform::to_pixel(platform::theme::bar);
+    };
+    int top = 0;
+    while (top < screen.height() && is_bar(top))
+        ++top;
+    int bottom = 0;
+    while (bottom < screen.height() && is_bar(screen.height() - 1 - bottom))
+        ++bottom;
+    return {top, bottom};
+}
+
+// Its forms are drawn at twice their size in both turns, and so are the bars.
+TEST(ShellBars, OfAPocketPCAreAsTallInBothTurnsOfAScreenAndTheFormFillsWhatLiesBetween)
+{
+    for (const DeviceKind kind : {DeviceKind::PocketPC, DeviceKind::PocketPCClassic}) {
+        User user(kind, {480, 800});
+        user.start_program();
+        for (const char* const way : {"upright", "turned"}) {
+            SCOPED_TRACE(name_of(kind) + ' ' + way);
+            const platform::Bitmap& screen = user.device().screen();
+            EXPECT_EQ(bar_heights(screen), std::pair(52, 52));
+            const skinner::Form& form = *skinner::Form::forms().back();
+            EXPECT_EQ(form.window_position(), (Point{0, 52}));
+            EXPECT_EQ(form.size(), (Point{screen.width(), screen.height() - 2 * 52}));
+            user.device().turn_screen();
+        }
+    }
+}
 
 } // namespace
 } // namespace test

@@ -21,6 +21,7 @@ TEST(DeviceCapabilities, DescribeWhicheverDeviceIsSwitchedOn)
         {DeviceKind::Smartphone, {240, 320}, true, true, 27},
         {DeviceKind::PocketPCClassic, {480, 640}, false, false, 52},
         {DeviceKind::PocketPC, {640, 480}, false, true, 52},
+        {DeviceKind::PocketPC, {800, 480}, false, true, 52},
         {DeviceKind::Smartphone, {176, 220}, true, true, 20},
         {DeviceKind::Smartphone, {352, 416}, true, true, 40},
         {DeviceKind::Smartphone, {480, 640}, true, true, 54},
