@@ -45,7 +45,9 @@ std::size_t transfer(Call call, int descriptor, std::span<Byte> bytes, std::int6
 std::unique_ptr<File> File::open(std::u16string_view path, Access access)
 {
     const auto host = host_path(path);
-    const int descriptor = host ? ::open(host->c_str(), open_flags(access), 0666) : -1;
+    if (!host || (access != Access::Read && is_read_only(*host)))
+        return nullptr;
+    const int descriptor = ::open(host->c_str(), open_flags(access), 0666);
     if (descriptor < 0)
         return nullptr;
     std::unique_ptr<File> file(new File(descriptor));

@@ -20,7 +20,8 @@ public:
         ReadWrite, // likewise
     };
 
-    // Null when the path names no regular file that can be opened this way.
+    // Null when the path names no regular file that can be opened this way. A read-only file
+    // opens only to be read.
     static std::unique_ptr<File> open(std::u16string_view path, Access access);
 
     // Both give the number of bytes moved.

@@ -141,7 +141,7 @@ bool delete_file(std::u16string_view path)
 {
     const auto host = host_path(path);
     const std::int64_t size = host ? size_of(*host) : 0;
-    if (!host || unlink(host->c_str()) != 0)
+    if (!host || is_read_only(*host) || unlink(host->c_str()) != 0)
         return false;
     faults::release(size);
     return true;
@@ -151,12 +151,16 @@ bool move_file(std::u16string_view from, std::u16string_view to)
 {
     const auto from_host = host_path(from);
     const auto to_host = host_path(to);
-    if (!from_host || !to_host || !faults::admit_write(0))
+    if (!from_host || !to_host)
         return false;
 
+    // A read-only file may itself be renamed, but nothing may take its place.
     std::error_code error;
-    const std::int64_t replaced =
-        fs::equivalent(*from_host, *to_host, error) ? 0 : size_of(*to_host);
+    const bool is_same = fs::equivalent(*from_host, *to_host, error);
+    if ((!is_same && is_read_only(*to_host)) || !faults::admit_write(0))
+        return false;
+
+    const std::int64_t replaced = is_same ? 0 : size_of(*to_host);
     if (std::rename(from_host->c_str(), to_host->c_str()) != 0)
         return false;
     faults::release(replaced);

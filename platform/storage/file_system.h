@@ -29,14 +29,17 @@ bool is_same_file(std::u16string_view first, std::u16string_view second);
 std::optional<std::int64_t> free_bytes(std::u16string_view folder);
 
 bool create_folder(std::u16string_view path);
+
+// A read-only file stays, as the device keeps it.
 bool delete_file(std::u16string_view path);
 
-// Takes the place of a file at `to` in one step.
+// Takes the place of a file at `to` in one step, unless that one is read-only.
 bool move_file(std::u16string_view from, std::u16string_view to);
 
 std::optional<std::string> read_whole_file(std::u16string_view path);
 
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
+// A read-only file keeps its contents.
 bool replace_whole_file(std::u16string_view path, std::string_view contents);
 
 } // namespace platform

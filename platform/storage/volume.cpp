@@ -2,6 +2,8 @@
 
 #include "platform/unicode.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -200,6 +202,12 @@ std::optional<fs::path> host_path(std::u16string_view path)
             return descend(mount.folder, std::span(*names).subspan(mount.at.size()));
     }
     return std::nullopt;
+}
+
+bool is_read_only(const fs::path& host)
+{
+    struct stat status {};
+    return stat(host.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
 }
 
 std::vector<std::u16string> mount_points_in(std::u16string_view folder)

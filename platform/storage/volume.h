@@ -55,6 +55,10 @@ bool is_listed_file_name(std::u16string_view name);
 // name that the device cannot spell.
 std::optional<std::filesystem::path> host_path(std::u16string_view path);
 
+// Whether the device sees the host's entry as read-only: its owner may not write it. This holds
+// whoever runs the program, root too, since the device knows only the attribute.
+bool is_read_only(const std::filesystem::path& host);
+
 // The names that a folder shows beyond those of its host folder.
 std::vector<std::u16string> mount_points_in(std::u16string_view folder);
 

@@ -7,6 +7,8 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/process.h"
 
+#include <filesystem>
+
 namespace test {
 namespace {
 
@@ -138,6 +140,26 @@ TEST_F(Saving, NoRoomIsReportedThoughAFileOfThatNameExists)
     user.accept_name();
     dismiss_failure_report();
     expect_nothing_made();
+}
+
+// Root may write any file of the host, but the device keeps a read-only one whoever runs it.
+TEST_F(Saving, AReadOnlyRingToneOrRegistryStaysAsItWasAndTheUserIsTold)
+{
+    namespace fs = std::filesystem;
+    constexpr auto read_only = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions(host_path(older_file), read_only);
+    user.accept_name();
+    dismiss_failure_report();
+    expect_nothing_made();
+
+    constexpr std::u16string_view registry_file = u"/Windows/registry.ini";
+    const Bytes registry = read_file(registry_file);
+    fs::permissions(host_path(registry_file), read_only);
+    ask_to_assign(u"New");
+    user.accept_name();
+    dismiss_not_assigned_report(u"New.mp3");
+    EXPECT_EQ(read_file(registry_file), registry);
+    EXPECT_EQ(fs::status(host_path(registry_file)).permissions(), read_only);
 }
 
 TEST_F(Saving, ADraftThatAKilledProgramLeftTakesNoRoomFromTheNextRingTone)

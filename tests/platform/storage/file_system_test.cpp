@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using Names = std::vector<std::u16string>;
 
 class StorageTest : public testing::Test {
@@ -83,6 +85,25 @@ TEST_F(StorageTest, AReplacementThatFailsAtAnyWriteLeavesTheOldFileAlone)
     }
     EXPECT_EQ(failures, 2) << "the write and the rename";
     EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+}
+
+// Root may write any file of the host, but the device keeps a read-only one whoever runs it.
+TEST_F(StorageTest, AReadOnlyFileIsNeitherReplacedNorDeletedNorWritten)
+{
+    test::write_file(u"/My Documents/notes", "old");
+    test::write_file(u"/My Documents/draft", "new");
+    constexpr auto read_only = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions(documents / "notes", read_only);
+
+    EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "new"));
+    EXPECT_FALSE(move_file(u"\\My Documents\\draft", u"\\My Documents\\notes"));
+    EXPECT_FALSE(delete_file(u"\\My Documents\\notes"));
+    EXPECT_EQ(File::open(u"\\My Documents\\notes", File::Access::Write), nullptr);
+    EXPECT_NE(File::open(u"\\My Documents\\notes", File::Access::Read), nullptr);
+
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "old");
+    EXPECT_EQ(fs::status(documents / "notes").permissions(), read_only);
+    EXPECT_EQ(test::names_in(u"/My Documents"), (std::vector<std::string>{"draft", "notes"}));
 }
 
 TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
