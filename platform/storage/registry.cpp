@@ -24,6 +24,24 @@ constexpr std::u16string_view registry_path = u"\\Windows\\registry.ini";
 
 using Lines = std::vector<std::string>;
 
+// How the file holds its text. A person's editor may have saved it in UTF-16 or marked it as UTF-8,
+// and it is written back as it came, mark and all.
+enum class Encoding {
+    Utf8,
+    MarkedUtf8,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+};
+
+constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16_little_endian_mark = "\xFF\xFE";
+constexpr std::string_view utf16_big_endian_mark = "\xFE\xFF";
+
+struct Text {
+    Encoding encoding = Encoding::Utf8;
+    std::string utf8;
+};
+
 // What the file was when it was last read or written. Whoever else writes it changes its size, its
 // time or, in replacing it, the file itself.
 struct Stamp {
@@ -41,6 +59,7 @@ struct Stamp {
 // and each answer is looked for in its lines only once.
 struct Cache {
     std::optional<Stamp> stamp; // nothing when the lines may be out of date
+    Encoding encoding = Encoding::Utf8;
     Lines lines;
     std::map<std::u16string, bool> keys = {}; // by the key in lower case
     std::map<std::pair<std::u16string, std::u16string>, std::optional<RegistryValue>> values = {};
@@ -94,6 +113,66 @@ std::string format_value(const RegistryValue& value)
     return std::to_string(std::get<std::uint32_t>(value));
 }
 
+std::optional<std::u16string> utf16_units(std::string_view bytes, Encoding encoding)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const int high_byte = encoding == Encoding::Utf16BigEndian ? 0 : 1;
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t unit = 0; unit < units.size(); ++unit) {
+        const auto high = static_cast<unsigned char>(bytes[2 * unit + high_byte]);
+        const auto low = static_cast<unsigned char>(bytes[2 * unit + 1 - high_byte]);
+        units[unit] = static_cast<char16_t>(high << 8 | low);
+    }
+    return units;
+}
+
+// Nothing for bytes that are not text in the encoding that they claim, or no text at all, such as
+// UTF-16 without its mark: what the program does not understand it must not rewrite. Text without
+// a mark is taken as it is, as the device's code page is UTF-8.
+std::optional<Text> decoded(std::string_view bytes)
+{
+    if (bytes.starts_with(utf8_mark)) {
+        bytes.remove_prefix(utf8_mark.size());
+        if (bytes.find('\0') != bytes.npos || to_utf8(to_utf16(bytes)) != bytes)
+            return std::nullopt;
+        return Text{Encoding::MarkedUtf8, std::string(bytes)};
+    }
+
+    for (const auto& [mark, encoding] :
+         {std::pair(utf16_little_endian_mark, Encoding::Utf16LittleEndian),
+          std::pair(utf16_big_endian_mark, Encoding::Utf16BigEndian)}) {
+        if (!bytes.starts_with(mark))
+            continue;
+        const auto units = utf16_units(bytes.substr(mark.size()), encoding);
+        if (!units || units->find(u'\0') != units->npos || to_utf16(to_utf8(*units)) != *units)
+            return std::nullopt;
+        return Text{encoding, to_utf8(*units)};
+    }
+
+    if (bytes.find('\0') != bytes.npos)
+        return std::nullopt;
+    return Text{Encoding::Utf8, std::string(bytes)};
+}
+
+std::string encoded(const Text& text)
+{
+    if (text.encoding == Encoding::Utf8)
+        return text.utf8;
+    if (text.encoding == Encoding::MarkedUtf8)
+        return std::string(utf8_mark) + text.utf8;
+
+    const bool is_big_endian = text.encoding == Encoding::Utf16BigEndian;
+    std::string bytes(is_big_endian ? utf16_big_endian_mark : utf16_little_endian_mark);
+    for (const char16_t unit : to_utf16(text.utf8)) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += is_big_endian ? high : low;
+        bytes += is_big_endian ? low : high;
+    }
+    return bytes;
+}
+
 std::optional<Stamp> stamp_of_file()
 {
     const auto host = host_path(registry_path);
@@ -110,35 +189,42 @@ std::optional<Stamp> stamp_of_file()
         status.st_size, status.st_mtim.tv_sec * nanoseconds_per_second + status.st_mtim.tv_nsec};
 }
 
-// Null when the file is there but cannot be read, so that it is not replaced by an empty one. The
-// stamp is taken first: a change made meanwhile is then read at the next call.
+// Null when the file is there but cannot be read or understood, so that it is not replaced by one
+// that has lost what it held. The stamp is taken first: a change made meanwhile is then read at the
+// next call.
 Cache* load()
 {
     auto stamp = stamp_of_file();
     if (stamp && cache.stamp == stamp)
         return &cache;
 
-    const auto contents = read_whole_file(registry_path);
-    if (!contents && find_entry(registry_path)) {
+    std::optional<Text> text = Text{};
+    if (const auto contents = read_whole_file(registry_path))
+        text = decoded(*contents);
+    else if (find_entry(registry_path))
+        text = std::nullopt;
+    if (!text) {
         cache = Cache();
         return nullptr;
     }
 
     Lines lines;
-    std::istringstream stream(contents.value_or(""));
+    std::istringstream stream(text->utf8);
     for (std::string line; std::getline(stream, line);)
         lines.push_back(line);
-    cache = Cache{.stamp = std::move(stamp), .lines = std::move(lines)};
+    cache = Cache{.stamp = std::move(stamp), .encoding = text->encoding, .lines = std::move(lines)};
     return &cache;
 }
 
-bool save(Lines lines)
+bool save(Encoding encoding, Lines lines)
 {
-    std::string contents;
+    Text text{.encoding = encoding, .utf8 = {}};
     for (const std::string& line : lines)
-        contents += line + '\n';
-    const bool saved = replace_whole_file(registry_path, contents);
-    cache = Cache{.stamp = saved ? stamp_of_file() : std::nullopt, .lines = std::move(lines)};
+        text.utf8 += line + '\n';
+    const bool saved = replace_whole_file(registry_path, encoded(text));
+    cache = Cache{.stamp = saved ? stamp_of_file() : std::nullopt,
+                  .encoding = encoding,
+                  .lines = std::move(lines)};
     return saved;
 }
 
@@ -205,7 +291,7 @@ bool create_registry_key(std::u16string_view key)
 
     Lines lines = loaded->lines;
     append_key(lines, key);
-    return save(std::move(lines));
+    return save(loaded->encoding, std::move(lines));
 }
 
 std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u16string_view name)
@@ -234,7 +320,7 @@ bool write_registry_value(std::u16string_view key, std::u16string_view name,
         *line = assignment;
     else
         lines.insert(find_key(lines, key) + 1, assignment);
-    return save(std::move(lines));
+    return save(loaded->encoding, std::move(lines));
 }
 
 } // namespace platform

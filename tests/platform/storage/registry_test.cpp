@@ -1,4 +1,6 @@
 #include "platform/storage/registry.h"
+#include "platform/unicode.h"
+#include "tests/support/byte_writer.h"
 #include "tests/support/temporary_storage.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,23 @@ namespace platform {
 namespace {
 
 constexpr std::u16string_view registry_file = u"/Windows/registry.ini";
+
+enum class Mark { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+// The text after its byte-order mark, as an editor saves it.
+test::Bytes marked(Mark mark, std::u16string_view text)
+{
+    test::ByteWriter bytes;
+    if (mark == Mark::Utf8)
+        return bytes.text("\xEF\xBB\xBF").text(to_utf8(text)).result();
+    for (const char16_t unit : u'\uFEFF' + std::u16string(text)) {
+        const int high = unit >> 8;
+        const int low = unit & 0xFF;
+        bytes.u8(mark == Mark::Utf16BigEndian ? high : low);
+        bytes.u8(mark == Mark::Utf16BigEndian ? low : high);
+    }
+    return bytes.result();
+}
 
 class RegistryFileTest : public testing::Test {
     test::TemporaryStorage storage_;
@@ -37,6 +56,45 @@ TEST_F(RegistryFileTest, AWriteChangesOneLineAndKeepsTheRest)
     EXPECT_FALSE(write_registry_value(u"C", u"z", u"\n[A]\nx=9"));
     EXPECT_EQ(test::read_text_file(registry_file),
               "; mine\n[A]\ny=3\nx=1\n[B]\nx=\"\\铃.mp3\"\n\n[C]\nz=4\n");
+}
+
+TEST_F(RegistryFileTest, AMarkedFileIsReadAndWrittenBackInItsEncoding)
+{
+    constexpr std::u16string_view key = u"HKEY_CURRENT_USER\\ControlPanel\\Sounds\\RingTone0";
+    const std::u16string heading = u'[' + std::u16string(key) + u"]\r\n";
+    for (const Mark mark : {Mark::Utf8, Mark::Utf16LittleEndian, Mark::Utf16BigEndian}) {
+        SCOPED_TRACE(static_cast<int>(mark));
+        test::write_file(registry_file,
+                         marked(mark, heading + u"Sound=\"\\Windows\\Rings\\old.mp3\"\r\n"));
+
+        EXPECT_EQ(read_registry_value(key, u"Sound"), RegistryValue(u"\\Windows\\Rings\\old.mp3"));
+        EXPECT_TRUE(write_registry_value(key, u"Sound", u"\\Windows\\Rings\\铃.mp3"));
+        EXPECT_EQ(test::read_file(registry_file),
+                  marked(mark, heading + u"Sound=\"\\Windows\\Rings\\铃.mp3\"\n"));
+    }
+}
+
+TEST_F(RegistryFileTest, AFileThatHoldsNoTextInItsEncodingIsNeitherReadNorWritten)
+{
+    const auto utf16 = [](std::u16string_view text) {
+        return test::ByteWriter().text(text).result();
+    };
+    const test::Bytes files[] = {
+        test::ByteWriter().u8(0xFF).u8(0xFE).text(u"[A]\nx=1\n").u8('\n').result(), // odd
+        marked(Mark::Utf16BigEndian, u"[A]\nx=1\n\xD800\n"),
+        marked(Mark::Utf16LittleEndian, std::u16string(u"[A]\nx=1\n\0\n", 10)),
+        test::ByteWriter().text("\xEF\xBB\xBF[A]\nx=1\n\xC0\xAF\n").result(),
+        utf16(u"[A]\nx=1\n"), // without its mark
+    };
+    for (const test::Bytes& file : files) {
+        SCOPED_TRACE(&file - files);
+        test::write_file(registry_file, file);
+
+        EXPECT_EQ(read_registry_value(u"A", u"x"), std::nullopt);
+        EXPECT_FALSE(create_registry_key(u"B"));
+        EXPECT_FALSE(write_registry_value(u"A", u"x", 2U));
+        EXPECT_EQ(test::read_file(registry_file), file);
+    }
 }
 
 } // namespace
