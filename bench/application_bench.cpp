@@ -39,6 +39,9 @@ void start(benchmark::State& state)
     test::User user(test::DeviceKind::PocketPC, screen);
     fill_registry(RegistryBytes);
     const fs::path registry = test::host_path(u"/Windows/registry.ini");
+    // Written a day ago, so that the seconds added below leave it in the past, where a file's
+    // time tells of every change.
+    fs::last_write_time(registry, fs::last_write_time(registry) - std::chrono::hours(24));
     for ([[maybe_unused]] const auto iteration : state) {
         user.start_program();
         state.PauseTiming();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -42,8 +43,16 @@ struct Text {
     std::string utf8;
 };
 
+constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
+
+// The coarsest tick in which a host's file system keeps a file's time: FAT's two seconds. It also
+// covers the little that the file system's clock may lag behind the host's.
+constexpr std::int64_t coarsest_time_tick_nanoseconds = 2 * nanoseconds_per_second;
+
 // What the file was when it was last read or written. Whoever else writes it changes its size, its
-// time or, in replacing it, the file itself.
+// time or, in replacing it, the file itself; but an edit within the tick of the file's time may
+// keep both size and time, so a stamp counts only for a file whose time was clearly past when the
+// stamp was taken.
 struct Stamp {
     std::filesystem::path host;
     bool exists = false;
@@ -182,11 +191,24 @@ std::optional<Stamp> stamp_of_file()
     struct stat status {};
     if (stat(host->c_str(), &status) != 0)
         return Stamp{.host = *host};
-    constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
     return Stamp{
         *host,          true,
         status.st_dev,  status.st_ino,
         status.st_size, status.st_mtim.tv_sec * nanoseconds_per_second + status.st_mtim.tv_nsec};
+}
+
+// Nothing when the file may yet change without a change of its stamp, so that it is read again at
+// the next use. The clock is read before the file, so that the moment compared is not later than
+// the reading.
+std::optional<Stamp> lasting_stamp_of_file()
+{
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    auto stamp = stamp_of_file();
+    if (stamp && stamp->exists &&
+        stamp->modified_nanoseconds >= now.count() - coarsest_time_tick_nanoseconds)
+        return std::nullopt;
+    return stamp;
 }
 
 // Null when the file is there but cannot be read or understood, so that it is not replaced by one
@@ -194,7 +216,7 @@ std::optional<Stamp> stamp_of_file()
 // next call.
 Cache* load()
 {
-    auto stamp = stamp_of_file();
+    auto stamp = lasting_stamp_of_file();
     if (stamp && cache.stamp == stamp)
         return &cache;
 
@@ -222,7 +244,7 @@ bool save(Encoding encoding, Lines lines)
     for (const std::string& line : lines)
         text.utf8 += line + '\n';
     const bool saved = replace_whole_file(registry_path, encoded(text));
-    cache = Cache{.stamp = saved ? stamp_of_file() : std::nullopt,
+    cache = Cache{.stamp = saved ? lasting_stamp_of_file() : std::nullopt,
                   .encoding = encoding,
                   .lines = std::move(lines)};
     return saved;

@@ -49,7 +49,12 @@ TEST_F(LogTest, ReadsTheRegistryAgainOnlyWhenAPersonHasChangedIt)
         test::write_file(registry_file,
                          keys + "[HKEY_CURRENT_USER\\Software\\Norvel]\nLog=" + value + "\n");
     };
+    namespace fs = std::filesystem;
+    const fs::path host = test::host_path(registry_file);
+
+    // An edit of a minute ago, so that a later one cannot fall within the tick of its time.
     write_switch('0');
+    fs::last_write_time(host, fs::last_write_time(host) - std::chrono::minutes(1));
     get_log() << "unheard\n";
     const std::int64_t before = test::bytes_read();
     for (int line = 0; line < 100; ++line)
@@ -57,8 +62,6 @@ TEST_F(LogTest, ReadsTheRegistryAgainOnlyWhenAPersonHasChangedIt)
     EXPECT_LT(test::bytes_read() - before, 10'000);
 
     // An edit a second later with the same size, then one of another size at the same time.
-    namespace fs = std::filesystem;
-    const fs::path host = test::host_path(registry_file);
     write_switch('1');
     const fs::file_time_type edited = fs::last_write_time(host) + std::chrono::seconds(1);
     fs::last_write_time(host, edited);

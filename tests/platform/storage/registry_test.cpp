@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace platform {
 namespace {
 
@@ -56,6 +58,20 @@ TEST_F(RegistryFileTest, AWriteChangesOneLineAndKeepsTheRest)
     EXPECT_FALSE(write_registry_value(u"C", u"z", u"\n[A]\nx=9"));
     EXPECT_EQ(test::read_text_file(registry_file),
               "; mine\n[A]\ny=3\nx=1\n[B]\nx=\"\\铃.mp3\"\n\n[C]\nz=4\n");
+}
+
+// A file system may keep a file's time in ticks of two seconds, and an edit within the tick of the
+// program's own write then keeps both the size and the time.
+TEST_F(RegistryFileTest, AnEditThatKeepsTheSizeAndTheTimeOfTheLastWriteIsRead)
+{
+    ASSERT_TRUE(write_registry_value(u"K", u"Log", 0U));
+    ASSERT_EQ(test::read_text_file(registry_file), "[K]\nLog=0\n");
+    const std::filesystem::path host = test::host_path(registry_file);
+    const auto written = std::filesystem::last_write_time(host);
+
+    test::write_file(registry_file, "[K]\nLog=1\n");
+    std::filesystem::last_write_time(host, written);
+    EXPECT_EQ(read_registry_value(u"K", u"Log"), RegistryValue(1U));
 }
 
 TEST_F(RegistryFileTest, AMarkedFileIsReadAndWrittenBackInItsEncoding)
