@@ -81,10 +81,17 @@ void mount_volume_from_environment()
     if (layout.root.empty())
         throw EnvironmentError(
             "there is no HOME, so PELTORA_ROOT must name a folder for the device");
-    if (!platform::mount_volume(layout)) {
-        throw EnvironmentError("cannot create the device's folders in " + in_quotes(layout.root) +
-                               "; PELTORA_ROOT must name a folder that can be written to");
+    switch (platform::mount_volume(layout)) {
+    case platform::MountResult::Mounted:
+        return;
+    case platform::MountResult::NoRoom:
+        throw EnvironmentError("there is no room for the device's folders in " +
+                               in_quotes(layout.root));
+    case platform::MountResult::CannotWrite:
+        break;
     }
+    throw EnvironmentError("cannot create the device's folders in " + in_quotes(layout.root) +
+                           "; PELTORA_ROOT must name a folder that can be written to");
 }
 
 } // namespace desktop

@@ -1,11 +1,13 @@
 #include "platform/storage/volume.h"
 
+#include "platform/storage/storage_faults.h"
 #include "platform/unicode.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <span>
@@ -108,13 +110,32 @@ fs::path descend(fs::path folder, std::span<const std::u16string> names)
     return folder;
 }
 
-bool create_special_folders(const fs::path& root)
+// A new folder takes room on the volume, so a full one refuses it as the host's does.
+std::error_code create_folders(const fs::path& folder)
 {
-    return !root.empty() && std::ranges::all_of(special_folders, [&](SpecialFolder folder) {
-        std::error_code error;
-        fs::create_directories(descend(root, *split(special_folder_path(folder))), error);
-        return !error;
-    });
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        return {};
+    if (faults::free_bytes() == 0)
+        return std::make_error_code(std::errc::no_space_on_device);
+    fs::create_directories(folder, error);
+    return error;
+}
+
+MountResult create_special_folders(const fs::path& root)
+{
+    if (root.empty())
+        return MountResult::CannotWrite;
+    for (const SpecialFolder folder : special_folders) {
+        const std::error_code error =
+            create_folders(descend(root, *split(special_folder_path(folder))));
+        if (error == std::errc::no_space_on_device ||
+            error == std::error_condition(EDQUOT, std::generic_category()))
+            return MountResult::NoRoom;
+        if (error)
+            return MountResult::CannotWrite;
+    }
+    return MountResult::Mounted;
 }
 
 } // namespace
@@ -136,7 +157,7 @@ VolumeLayout VolumeLayout::from_environment()
     return layout;
 }
 
-bool mount_volume(const VolumeLayout& layout)
+MountResult mount_volume(const VolumeLayout& layout)
 {
     const std::scoped_lock lock(volume_mutex);
     volume() = layout;

@@ -21,9 +21,14 @@ struct VolumeLayout {
     static VolumeLayout from_environment();
 };
 
-// Makes `layout` the device's storage and creates the root and the special folders in it. False
-// when they cannot be created.
-bool mount_volume(const VolumeLayout& layout);
+enum class MountResult {
+    Mounted,
+    NoRoom,      // the host's volume, or the user's share of it, is full
+    CannotWrite, // the root is no folder, or one that may not be written to
+};
+
+// Makes `layout` the device's storage and creates the root and the special folders in it.
+MountResult mount_volume(const VolumeLayout& layout);
 VolumeLayout mounted_volume();
 
 // The values are the shell's CSIDL numbers.

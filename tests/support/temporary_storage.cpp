@@ -31,7 +31,7 @@ TemporaryStorage::TemporaryStorage()
     , layout_{.root = folder_ / "root", .executable = folder_ / "bin/peltora", .storage_card = {}}
 {
     fs::create_directory(layout_.executable.parent_path());
-    if (!platform::mount_volume(layout_))
+    if (platform::mount_volume(layout_) != platform::MountResult::Mounted)
         throw std::runtime_error("cannot mount " + layout_.root.string());
 }
 

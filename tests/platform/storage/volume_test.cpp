@@ -61,7 +61,7 @@ TEST_F(VolumeTest, TheProgramFolderAndTheCardAppearAmongTheFolders)
     layout.storage_card = storage.folder() / "home";
     fs::create_directory(layout.storage_card);
     fs::create_directory(root / "storage card");
-    ASSERT_TRUE(mount_volume(layout));
+    ASSERT_EQ(mount_volume(layout), MountResult::Mounted);
 
     EXPECT_EQ(host_path(module_file_name()), layout.executable);
     EXPECT_EQ(host_path(u"\\STORAGE CARD\\a.mp3"), layout.storage_card / "a.mp3");
@@ -77,7 +77,8 @@ TEST_F(VolumeTest, TheProgramFolderAndTheCardAppearAmongTheFolders)
 TEST_F(VolumeTest, ARootThatCannotBeMadeIsRefused)
 {
     std::ofstream(storage.folder() / "file");
-    EXPECT_FALSE(mount_volume({storage.folder() / "file", storage.layout().executable, {}}));
+    EXPECT_EQ(mount_volume({storage.folder() / "file", storage.layout().executable, {}}),
+              MountResult::CannotWrite);
 }
 
 // The environment belongs to the process, so the cases run in a child.
