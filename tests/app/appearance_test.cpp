@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -58,14 +60,8 @@ std::vector<Control*> drawn_controls(const skinner::Container& container)
     return drawn;
 }
 
-bool text_fits(const Control& control)
+bool lines_fit(const Control& control, std::span<const std::u16string> lines)
 {
-    std::vector<std::u16string> lines;
-    if (const auto* const frame = dynamic_cast<const skinner::ControlFrame*>(&control))
-        lines = frame->lines();
-    else if (const auto* const button = dynamic_cast<const skinner::ControlButtonBase*>(&control))
-        lines = {button->text()};
-
     const Point room = control.size() - control.get_point(u"BorderMin") * 2;
     int height = 0;
     return std::ranges::all_of(lines, [&](const std::u16string& line) {
@@ -73,6 +69,16 @@ bool text_fits(const Control& control)
         height += extent.y;
         return extent.x <= room.x && height <= room.y;
     });
+}
+
+bool text_fits(const Control& control)
+{
+    std::vector<std::u16string> lines;
+    if (const auto* const frame = dynamic_cast<const skinner::ControlFrame*>(&control))
+        lines = frame->lines();
+    else if (const auto* const button = dynamic_cast<const skinner::ControlButtonBase*>(&control))
+        lines = {button->text()};
+    return lines_fit(control, lines);
 }
 
 // The two bands carry other controls, and the file list hides the position bar.
@@ -190,8 +196,29 @@ TEST_P(AppearanceTest, NothingIsUnpaintedClippedOrOverlappedInEitherLanguage)
     look_at_every_form();
 }
 
+std::u16string title_of_length(std::size_t length)
+{
+    const std::u16string digits = u"一二三四五六七八九十";
+    std::u16string title;
+    while (title.size() < length)
+        title += digits.substr(0, length - title.size());
+    return title;
+}
+
 // The registry refuses the ring tone of a song whose title is long and has no blank, and the report
 // names the file that was made nonetheless.
+void report_the_name_of(User& user, const std::u16string& title, std::u16string_view language)
+{
+    write_file(u"/" + title + u".wav", build_audio_file(AudioFormat::Pcm, sweep(4, 8000)));
+    std::filesystem::create_directories(host_path(u"/Windows/registry.ini"));
+    user.start_program();
+    if (!language.empty())
+        user.choose_language(language);
+    user.mark(title + u".wav", 1s, 3s);
+    user.press(u"btnAssign");
+    user.accept_name();
+}
+
 class ReportOfALongName : public testing::TestWithParam<DeviceKind> {};
 
 TEST_P(ReportOfALongName, ShowsEveryCharacterOfTheName)
@@ -206,23 +233,12 @@ TEST_P(ReportOfALongName, ShowsEveryCharacterOfTheName)
         {82, {320, 240}, u""},
         {82, {800, 480}, u"English"},
     };
-    const std::u16string digits = u"一二三四五六七八九十";
     for (const auto& [length, screen, language] : cases) {
         SCOPED_TRACE(std::to_string(length) + " characters at " + std::to_string(screen.cx) + "x" +
                      std::to_string(screen.cy) + " " + platform::to_utf8(language));
-        std::u16string title;
-        while (title.size() < length)
-            title += digits.substr(0, length - title.size());
-
+        const std::u16string title = title_of_length(length);
         User user(GetParam(), screen);
-        write_file(u"/" + title + u".wav", build_audio_file(AudioFormat::Pcm, sweep(4, 8000)));
-        std::filesystem::create_directories(host_path(u"/Windows/registry.ini"));
-        user.start_program();
-        if (!language.empty())
-            user.choose_language(language);
-        user.mark(title + u".wav", 1s, 3s);
-        user.press(u"btnAssign");
-        user.accept_name();
+        report_the_name_of(user, title, language);
         ASSERT_EQ(user.view(), u"FormReport");
 
         const auto& frame = user.control<skinner::ControlFrame>(u"frmReport");
@@ -235,6 +251,84 @@ TEST_P(ReportOfALongName, ShowsEveryCharacterOfTheName)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReportOfALongName, testing::ValuesIn(all_device_kinds),
+                         [](const auto& info) { return name_of(info.param); });
+
+// On the smallest screens the report of the longest name that the program proposes has more lines
+// than its frame shows. Each way of scrolling must bring every line into sight, whole and within
+// the frame, and leave the button that closes the report working.
+using Scroll = std::function<void(User&, int direction)>;
+
+void expect_scrolled_through(User& user, const Scroll& scroll);
+
+void expect_every_line_comes_into_sight(DeviceKind kind, const Scroll& scroll)
+{
+    const std::u16string title = title_of_length(82);
+    for (const SIZE screen : {SIZE{176, 220}, SIZE{220, 176}}) {
+        for (const std::u16string_view language : {u"", u"English"}) {
+            SCOPED_TRACE(std::to_string(screen.cx) + "x" + std::to_string(screen.cy) + " " +
+                         platform::to_utf8(language));
+            User user(kind, screen);
+            report_the_name_of(user, title, language);
+            ASSERT_EQ(user.view(), u"FormReport");
+            expect_scrolled_through(user, scroll);
+            user.press(u"btnOk");
+            EXPECT_NE(user.view(), u"FormReport");
+        }
+    }
+}
+
+void expect_scrolled_through(User& user, const Scroll& scroll)
+{
+    const auto& frame = user.control<skinner::ControlFrame>(u"frmReport");
+    const std::vector<std::u16string>& lines = frame.lines();
+    const auto first_shown = [&] {
+        return static_cast<std::size_t>(frame.shown_lines().data() - lines.data());
+    };
+    ASSERT_EQ(first_shown(), 0u);
+    ASSERT_LT(frame.shown_lines().size(), lines.size()) << "the text fits as it is";
+
+    std::vector<bool> seen(lines.size());
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        const std::span<const std::u16string> shown = frame.shown_lines();
+        EXPECT_TRUE(lines_fit(frame, shown));
+        std::fill_n(seen.begin() + static_cast<std::ptrdiff_t>(first_shown()), shown.size(), true);
+        if (first_shown() + shown.size() == lines.size())
+            break;
+        scroll(user, 1);
+    }
+    EXPECT_EQ(std::ranges::count(seen, false), 0);
+    std::u16string end;
+    for (const std::u16string& line : frame.shown_lines())
+        end += line;
+    EXPECT_TRUE(end.ends_with(u"_001.mp3"));
+
+    for (std::size_t step = 0; step < lines.size() && first_shown() > 0; ++step)
+        scroll(user, -1);
+    EXPECT_EQ(first_shown(), 0u);
+}
+
+class ScrolledReport : public testing::TestWithParam<DeviceKind> {};
+
+TEST_P(ScrolledReport, ShowsEveryLineInTurnWithTheArrowKeys)
+{
+    expect_every_line_comes_into_sight(GetParam(), [](User& user, int direction) {
+        user.device().press(direction > 0 ? VK_DOWN : VK_UP);
+    });
+}
+
+TEST(ScrolledReportOnAPocketPC, ShowsEveryLineInTurnByTapsInTheUpperAndTheLowerHalf)
+{
+    for (const DeviceKind kind : {DeviceKind::PocketPC, DeviceKind::PocketPCClassic}) {
+        SCOPED_TRACE(name_of(kind));
+        expect_every_line_comes_into_sight(kind, [](User& user, int direction) {
+            const POINT middle = user.point_on(u"frmReport");
+            const int reach = user.control(u"frmReport").size().y * 2 / 5;
+            user.device().tap({middle.x, middle.y + direction * reach});
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScrolledReport, testing::ValuesIn(all_device_kinds),
                          [](const auto& info) { return name_of(info.param); });
 
 // Rows of the shell's colour at the left edge of the screen, from the top and from the bottom.
