@@ -76,13 +76,17 @@ File::File(int descriptor)
 
 std::size_t File::read(std::span<std::byte> buffer)
 {
-    return transfer(pread, descriptor_.get(), buffer, position_);
+    const std::size_t done = transfer(pread, descriptor_.get(), buffer, position_);
+    faults::count_read(done);
+    return done;
 }
 
 std::size_t File::write(std::span<const std::byte> bytes)
 {
     const std::size_t admitted = faults::admit_write(bytes.size()).value_or(0);
-    return transfer(pwrite, descriptor_.get(), bytes.first(admitted), position_);
+    const std::size_t done = transfer(pwrite, descriptor_.get(), bytes.first(admitted), position_);
+    faults::count_written(done);
+    return done;
 }
 
 bool File::flush()

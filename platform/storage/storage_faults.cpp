@@ -11,12 +11,20 @@ struct Plan {
     int writes_until_failure = 0;
     bool write_has_failed = false;
     std::optional<std::int64_t> free_bytes;
+    std::int64_t bytes_read = 0;
+    std::int64_t bytes_written = 0;
 };
 
 std::mutex plan_mutex;
 Plan plan;
 
 } // namespace
+
+StorageFaults::StorageFaults()
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan = {};
+}
 
 StorageFaults::~StorageFaults()
 {
@@ -41,6 +49,18 @@ void StorageFaults::limit_free_bytes(std::int64_t bytes)
 {
     const std::scoped_lock lock(plan_mutex);
     plan.free_bytes = bytes;
+}
+
+std::int64_t StorageFaults::bytes_read() const
+{
+    const std::scoped_lock lock(plan_mutex);
+    return plan.bytes_read;
+}
+
+std::int64_t StorageFaults::bytes_written() const
+{
+    const std::scoped_lock lock(plan_mutex);
+    return plan.bytes_written;
 }
 
 std::optional<std::size_t> faults::admit_write(std::size_t size)
@@ -68,6 +88,18 @@ void faults::release(std::int64_t bytes)
     const std::scoped_lock lock(plan_mutex);
     if (plan.free_bytes)
         *plan.free_bytes += bytes;
+}
+
+void faults::count_read(std::size_t bytes)
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan.bytes_read += static_cast<std::int64_t>(bytes);
+}
+
+void faults::count_written(std::size_t bytes)
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan.bytes_written += static_cast<std::int64_t>(bytes);
 }
 
 } // namespace platform

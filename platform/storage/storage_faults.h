@@ -6,10 +6,11 @@
 
 namespace platform {
 
-// Makes the storage fail as a device's does, for as long as the object lives.
+// Makes the storage fail as a device's does, and counts what moves through it, for as long as the
+// object lives.
 class StorageFaults {
 public:
-    StorageFaults() = default;
+    StorageFaults();
     ~StorageFaults();
     StorageFaults(const StorageFaults&) = delete;
     StorageFaults& operator=(const StorageFaults&) = delete;
@@ -23,6 +24,10 @@ public:
 
     // The volume takes this many more bytes and is then full, until a file is deleted or replaced.
     void limit_free_bytes(std::int64_t bytes);
+
+    // The bytes that the device's files have given and taken since the object was made.
+    std::int64_t bytes_read() const;
+    std::int64_t bytes_written() const;
 };
 
 // The side that the storage asks.
@@ -35,6 +40,9 @@ std::optional<std::int64_t> free_bytes();
 
 // A file of this size has gone, and its room with it.
 void release(std::int64_t bytes);
+
+void count_read(std::size_t bytes);
+void count_written(std::size_t bytes);
 
 } // namespace faults
 
