@@ -39,6 +39,22 @@ std::int64_t size_of(const fs::path& host)
     return lstat(host.c_str(), &status) == 0 ? status.st_size : 0;
 }
 
+// Whatever the entry's mode.
+bool remove_entry(const fs::path& host)
+{
+    const std::int64_t size = size_of(host);
+    if (unlink(host.c_str()) != 0)
+        return false;
+    faults::release(size);
+    return true;
+}
+
+// Whether a file may be put in the place of `host`, as far as can be told before trying.
+bool may_replace(const fs::path& host)
+{
+    return !is_read_only(host) && access(host.parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
 bool matches(std::u16string_view name, std::u16string_view pattern)
 {
     // After a mismatch only the latest star needs to take one more character, so there is no
@@ -140,11 +156,7 @@ bool create_folder(std::u16string_view path)
 bool delete_file(std::u16string_view path)
 {
     const auto host = host_path(path);
-    const std::int64_t size = host ? size_of(*host) : 0;
-    if (!host || is_read_only(*host) || unlink(host->c_str()) != 0)
-        return false;
-    faults::release(size);
-    return true;
+    return host && !is_read_only(*host) && remove_entry(*host);
 }
 
 bool move_file(std::u16string_view from, std::u16string_view to)
@@ -181,16 +193,23 @@ std::optional<std::string> read_whole_file(std::u16string_view path)
 
 bool replace_whole_file(std::u16string_view path, std::string_view contents)
 {
-    // The file stays open until it is in place, which keeps a second writer off the draft.
+    // A write that is bound to be refused makes no draft, which would cost the whole file.
+    const auto host = host_path(path);
     const std::u16string draft_path = std::u16string(path) + u".new";
+    const auto draft_host = host_path(draft_path);
+    if (!host || !draft_host || !may_replace(*host))
+        return false;
+
+    // The file stays open until it is in place, which keeps a second writer off the draft.
     const auto draft = File::open(draft_path, File::Access::Overwrite);
     if (!draft)
         return false;
 
     const bool replaced = draft->write(as_bytes(std::span(contents))) == contents.size() &&
                           draft->flush() && move_file(draft_path, path);
+    // The draft is the program's own, so it goes even when a umask has made it read-only.
     if (!replaced)
-        delete_file(draft_path);
+        remove_entry(*draft_host);
     return replaced;
 }
 

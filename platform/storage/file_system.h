@@ -39,7 +39,8 @@ bool move_file(std::u16string_view from, std::u16string_view to);
 std::optional<std::string> read_whole_file(std::u16string_view path);
 
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
-// A read-only file keeps its contents.
+// A read-only file keeps its contents. A write that is bound to be refused, to a read-only file or
+// into a folder that cannot be written, is refused before a byte is written.
 bool replace_whole_file(std::u16string_view path, std::string_view contents);
 
 } // namespace platform

@@ -106,6 +106,20 @@ TEST_F(StorageTest, AReadOnlyFileIsNeitherReplacedNorDeletedNorWritten)
     EXPECT_EQ(test::names_in(u"/My Documents"), (std::vector<std::string>{"draft", "notes"}));
 }
 
+// Under a umask that takes the owner's write bit, what the program makes is read-only, its draft
+// too.
+TEST_F(StorageTest, AReplacementThatFailsLeavesNoDraftWhateverItsMode)
+{
+    StorageFaults faults;
+    faults.fail_write(2);
+    const mode_t umask_before = umask(0222);
+    EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "new"));
+    umask(umask_before);
+
+    EXPECT_TRUE(faults.write_has_failed());
+    EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{});
+}
+
 TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
 {
     StorageFaults faults;
