@@ -10,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -51,8 +52,9 @@ constexpr std::int64_t coarsest_time_tick_nanoseconds = 2 * nanoseconds_per_seco
 
 // What the file was when it was last read or written. Whoever else writes it changes its size, its
 // time or, in replacing it, the file itself; but an edit within the tick of the file's time may
-// keep both size and time, so a stamp counts only for a file whose time was clearly past when the
-// stamp was taken.
+// keep both size and time, so a stamp counts only for a file whose time was not within the tick of
+// the clock, on either side, when the stamp was taken. A file dated well ahead, by a clock that
+// runs fast, cannot have its time kept by an edit now.
 struct Stamp {
     std::filesystem::path host;
     bool exists = false;
@@ -65,11 +67,13 @@ struct Stamp {
 };
 
 // The log asks for its switch at every line, so the file is read again only when it has changed,
-// and each answer is looked for in its lines only once.
+// and each answer is looked for in its lines only once. A file that holds no text is remembered
+// as such by the same rule.
 struct Cache {
     std::optional<Stamp> stamp; // nothing when the lines may be out of date
+    bool holds_text = true;
     Encoding encoding = Encoding::Utf8;
-    Lines lines;
+    Lines lines = {};
     std::map<std::u16string, bool> keys = {}; // by the key in lower case
     std::map<std::pair<std::u16string, std::u16string>, std::optional<RegistryValue>> values = {};
 };
@@ -206,7 +210,7 @@ std::optional<Stamp> lasting_stamp_of_file()
         std::chrono::system_clock::now().time_since_epoch());
     auto stamp = stamp_of_file();
     if (stamp && stamp->exists &&
-        stamp->modified_nanoseconds >= now.count() - coarsest_time_tick_nanoseconds)
+        std::abs(stamp->modified_nanoseconds - now.count()) <= coarsest_time_tick_nanoseconds)
         return std::nullopt;
     return stamp;
 }
@@ -218,19 +222,21 @@ Cache* load()
 {
     auto stamp = lasting_stamp_of_file();
     if (stamp && cache.stamp == stamp)
-        return &cache;
+        return cache.holds_text ? &cache : nullptr;
 
     std::optional<Text> text = Text{};
-    if (const auto contents = read_whole_file(registry_path))
+    if (const auto contents = read_whole_file(registry_path)) {
         text = decoded(*contents);
-    else if (find_entry(registry_path))
-        text = std::nullopt;
-    if (!text) {
+    } else if (find_entry(registry_path)) {
         cache = Cache();
         return nullptr;
     }
+    if (!text) {
+        cache = Cache{.stamp = std::move(stamp), .holds_text = false};
+        return nullptr;
+    }
 
-    Lines lines;
+    Lines lines = {};
     std::istringstream stream(text->utf8);
     for (std::string line; std::getline(stream, line);)
         lines.push_back(line);
@@ -238,16 +244,17 @@ Cache* load()
     return &cache;
 }
 
+// A write that was refused leaves the file as it was, and so what was read of it.
 bool save(Encoding encoding, Lines lines)
 {
     Text text{.encoding = encoding, .utf8 = {}};
     for (const std::string& line : lines)
         text.utf8 += line + '\n';
-    const bool saved = replace_whole_file(registry_path, encoded(text));
-    cache = Cache{.stamp = saved ? lasting_stamp_of_file() : std::nullopt,
-                  .encoding = encoding,
-                  .lines = std::move(lines)};
-    return saved;
+    if (!replace_whole_file(registry_path, encoded(text)))
+        return false;
+    cache =
+        Cache{.stamp = lasting_stamp_of_file(), .encoding = encoding, .lines = std::move(lines)};
+    return true;
 }
 
 Lines::iterator find_key(Lines& lines, std::u16string_view key)

@@ -1,16 +1,27 @@
 #include "platform/storage/registry.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/unicode.h"
 #include "tests/support/byte_writer.h"
 #include "tests/support/temporary_storage.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::u16string_view registry_file = u"/Windows/registry.ini";
+
+// Moves the file's time away from the clock, so that its stamp counts from the first reading on.
+void date(std::u16string_view path, std::chrono::hours by)
+{
+    const fs::path host = test::host_path(path);
+    fs::last_write_time(host, fs::last_write_time(host) + by);
+}
 
 enum class Mark { Utf8, Utf16LittleEndian, Utf16BigEndian };
 
@@ -74,6 +85,36 @@ TEST_F(RegistryFileTest, AnEditThatKeepsTheSizeAndTheTimeOfTheLastWriteIsRead)
     EXPECT_EQ(read_registry_value(u"K", u"Log"), RegistryValue(1U));
 }
 
+// A clock that runs fast, or a volume that keeps local time, may date the file well ahead, where
+// no edit can keep its time.
+TEST_F(RegistryFileTest, AFileDatedAheadIsReadOnce)
+{
+    test::write_file(registry_file, "[K]\nLog=1\n");
+    date(registry_file, std::chrono::hours(1));
+
+    const StorageFaults counts;
+    for (int use = 0; use < 3; ++use)
+        EXPECT_EQ(read_registry_value(u"K", u"Log"), RegistryValue(1U));
+    EXPECT_EQ(counts.bytes_read(), fs::file_size(test::host_path(registry_file)));
+}
+
+TEST_F(RegistryFileTest, AKeyThatCannotBeWrittenCostsNoWriteAndNoSecondReading)
+{
+    test::write_file(registry_file, "[Other]\nx=1\n");
+    date(registry_file, -std::chrono::hours(1));
+    const fs::path host = test::host_path(registry_file);
+    fs::permissions(host, fs::perms::owner_read);
+    const std::vector<std::string> names = test::names_in(u"/Windows");
+
+    const StorageFaults counts;
+    for (int use = 0; use < 3; ++use)
+        EXPECT_FALSE(create_registry_key(u"K"));
+    EXPECT_EQ(read_registry_value(u"Other", u"x"), RegistryValue(1U));
+    EXPECT_EQ(counts.bytes_written(), 0);
+    EXPECT_EQ(counts.bytes_read(), fs::file_size(host));
+    EXPECT_EQ(test::names_in(u"/Windows"), names);
+}
+
 TEST_F(RegistryFileTest, AMarkedFileIsReadAndWrittenBackInItsEncoding)
 {
     constexpr std::u16string_view key = u"HKEY_CURRENT_USER\\ControlPanel\\Sounds\\RingTone0";
@@ -105,11 +146,15 @@ TEST_F(RegistryFileTest, AFileThatHoldsNoTextInItsEncodingIsNeitherReadNorWritte
     for (const test::Bytes& file : files) {
         SCOPED_TRACE(&file - files);
         test::write_file(registry_file, file);
+        date(registry_file, -std::chrono::hours(1));
 
+        const StorageFaults counts;
         EXPECT_EQ(read_registry_value(u"A", u"x"), std::nullopt);
         EXPECT_FALSE(create_registry_key(u"B"));
         EXPECT_FALSE(write_registry_value(u"A", u"x", 2U));
         EXPECT_EQ(test::read_file(registry_file), file);
+        EXPECT_EQ(counts.bytes_read(), file.size()) << "its refusal is remembered";
+        EXPECT_EQ(counts.bytes_written(), 0);
     }
 }
 
