@@ -106,6 +106,12 @@ std::optional<std::string_view> key_of(std::string_view line)
     return enclosed(trimmed(line), '[', ']');
 }
 
+// A NUL would leave a file that is no text, and a line break would change what the lines mean.
+bool is_one_line(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos;
+}
+
 std::optional<RegistryValue> parse_value(std::string_view text)
 {
     if (const auto quoted = enclosed(text, '"', '"'))
@@ -311,6 +317,9 @@ std::optional<RegistryValue> value_of(Cache& loaded, std::u16string_view key,
 
 bool create_registry_key(std::u16string_view key)
 {
+    if (!is_one_line(to_utf8(key)))
+        return false;
+
     const std::scoped_lock lock(registry_mutex);
     Cache* const loaded = load();
     if (!loaded)
@@ -334,7 +343,7 @@ bool write_registry_value(std::u16string_view key, std::u16string_view name,
                           const RegistryValue& value)
 {
     const std::string assignment = to_utf8(name) + '=' + format_value(value);
-    if (assignment.find_first_of("\r\n") != std::string::npos)
+    if (!is_one_line(to_utf8(key)) || !is_one_line(assignment))
         return false;
 
     const std::scoped_lock lock(registry_mutex);

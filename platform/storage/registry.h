@@ -30,7 +30,8 @@ bool create_registry_key(std::u16string_view key);
 
 std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u16string_view name);
 
-// Creates the key when it is missing. A text cannot hold a line break.
+// Creates the key when it is missing. Neither a key nor a name nor a text can hold a line break
+// or a NUL.
 bool write_registry_value(std::u16string_view key, std::u16string_view name,
                           const RegistryValue& value);
 

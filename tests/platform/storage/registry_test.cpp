@@ -63,6 +63,14 @@ TEST_F(RegistryFileTest, AWriteChangesOneLineAndKeepsTheRest)
 {
     test::write_file(registry_file, "; mine\n[A]\nx=1\n[B]\nx=2\n");
 
+    // A line break would change what the lines mean, and a NUL would leave no text at all.
+    for (const char16_t line_end : {u'\n', u'\r', u'\0'}) {
+        const std::u16string broken{u'a', line_end, u'[', u'A', u']'};
+        EXPECT_FALSE(write_registry_value(u"A", u"x", broken));
+        EXPECT_FALSE(write_registry_value(u"A", broken, 1U));
+        EXPECT_FALSE(write_registry_value(broken, u"x", 1U));
+        EXPECT_FALSE(create_registry_key(broken));
+    }
     EXPECT_TRUE(write_registry_value(u"b", u"x", u"\\铃.mp3"));
     EXPECT_TRUE(write_registry_value(u"A", u"y", 3U));
     EXPECT_TRUE(write_registry_value(u"C", u"z", 4U));
