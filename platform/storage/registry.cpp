@@ -1,6 +1,7 @@
 #include "platform/storage/registry.h"
 
 #include "platform/storage/file_system.h"
+#include "platform/storage/registry_text.h"
 #include "platform/storage/volume.h"
 #include "platform/unicode.h"
 
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -25,24 +25,6 @@ namespace {
 constexpr std::u16string_view registry_path = u"\\Windows\\registry.ini";
 
 using Lines = std::vector<std::string>;
-
-// How the file holds its text. A person's editor may have saved it in UTF-16 or marked it as UTF-8,
-// and it is written back as it came, mark and all.
-enum class Encoding {
-    Utf8,
-    MarkedUtf8,
-    Utf16LittleEndian,
-    Utf16BigEndian,
-};
-
-constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
-constexpr std::string_view utf16_little_endian_mark = "\xFF\xFE";
-constexpr std::string_view utf16_big_endian_mark = "\xFE\xFF";
-
-struct Text {
-    Encoding encoding = Encoding::Utf8;
-    std::string utf8;
-};
 
 constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
 
@@ -72,8 +54,7 @@ struct Stamp {
 struct Cache {
     std::optional<Stamp> stamp; // nothing when the lines may be out of date
     bool holds_text = true;
-    Encoding encoding = Encoding::Utf8;
-    Lines lines = {};
+    RegistryText text = {};
     std::map<std::u16string, bool> keys = {}; // by the key in lower case
     std::map<std::pair<std::u16string, std::u16string>, std::optional<RegistryValue>> values = {};
 };
@@ -132,66 +113,6 @@ std::string format_value(const RegistryValue& value)
     return std::to_string(std::get<std::uint32_t>(value));
 }
 
-std::optional<std::u16string> utf16_units(std::string_view bytes, Encoding encoding)
-{
-    if (bytes.size() % 2 != 0)
-        return std::nullopt;
-    const int high_byte = encoding == Encoding::Utf16BigEndian ? 0 : 1;
-    std::u16string units(bytes.size() / 2, u'\0');
-    for (std::size_t unit = 0; unit < units.size(); ++unit) {
-        const auto high = static_cast<unsigned char>(bytes[2 * unit + high_byte]);
-        const auto low = static_cast<unsigned char>(bytes[2 * unit + 1 - high_byte]);
-        units[unit] = static_cast<char16_t>(high << 8 | low);
-    }
-    return units;
-}
-
-// Nothing for bytes that are not text in the encoding that they claim, or no text at all, such as
-// UTF-16 without its mark: what the program does not understand it must not rewrite. Text without
-// a mark is taken as it is, as the device's code page is UTF-8.
-std::optional<Text> decoded(std::string_view bytes)
-{
-    if (bytes.starts_with(utf8_mark)) {
-        bytes.remove_prefix(utf8_mark.size());
-        if (bytes.find('\0') != bytes.npos || to_utf8(to_utf16(bytes)) != bytes)
-            return std::nullopt;
-        return Text{Encoding::MarkedUtf8, std::string(bytes)};
-    }
-
-    for (const auto& [mark, encoding] :
-         {std::pair(utf16_little_endian_mark, Encoding::Utf16LittleEndian),
-          std::pair(utf16_big_endian_mark, Encoding::Utf16BigEndian)}) {
-        if (!bytes.starts_with(mark))
-            continue;
-        const auto units = utf16_units(bytes.substr(mark.size()), encoding);
-        if (!units || units->find(u'\0') != units->npos || to_utf16(to_utf8(*units)) != *units)
-            return std::nullopt;
-        return Text{encoding, to_utf8(*units)};
-    }
-
-    if (bytes.find('\0') != bytes.npos)
-        return std::nullopt;
-    return Text{Encoding::Utf8, std::string(bytes)};
-}
-
-std::string encoded(const Text& text)
-{
-    if (text.encoding == Encoding::Utf8)
-        return text.utf8;
-    if (text.encoding == Encoding::MarkedUtf8)
-        return std::string(utf8_mark) + text.utf8;
-
-    const bool is_big_endian = text.encoding == Encoding::Utf16BigEndian;
-    std::string bytes(is_big_endian ? utf16_big_endian_mark : utf16_little_endian_mark);
-    for (const char16_t unit : to_utf16(text.utf8)) {
-        const auto high = static_cast<char>(unit >> 8);
-        const auto low = static_cast<char>(unit & 0xFF);
-        bytes += is_big_endian ? high : low;
-        bytes += is_big_endian ? low : high;
-    }
-    return bytes;
-}
-
 std::optional<Stamp> stamp_of_file()
 {
     const auto host = host_path(registry_path);
@@ -230,9 +151,9 @@ Cache* load()
     if (stamp && cache.stamp == stamp)
         return cache.holds_text ? &cache : nullptr;
 
-    std::optional<Text> text = Text{};
+    std::optional<RegistryText> text = RegistryText{};
     if (const auto contents = read_whole_file(registry_path)) {
-        text = decoded(*contents);
+        text = decode_registry_text(*contents);
     } else if (find_entry(registry_path)) {
         cache = Cache();
         return nullptr;
@@ -241,25 +162,16 @@ Cache* load()
         cache = Cache{.stamp = std::move(stamp), .holds_text = false};
         return nullptr;
     }
-
-    Lines lines = {};
-    std::istringstream stream(text->utf8);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    cache = Cache{.stamp = std::move(stamp), .encoding = text->encoding, .lines = std::move(lines)};
+    cache = Cache{.stamp = std::move(stamp), .text = std::move(*text)};
     return &cache;
 }
 
 // A write that was refused leaves the file as it was, and so what was read of it.
-bool save(Encoding encoding, Lines lines)
+bool save(RegistryText text)
 {
-    Text text{.encoding = encoding, .utf8 = {}};
-    for (const std::string& line : lines)
-        text.utf8 += line + '\n';
-    if (!replace_whole_file(registry_path, encoded(text)))
+    if (!replace_whole_file(registry_path, encode_registry_text(text)))
         return false;
-    cache =
-        Cache{.stamp = lasting_stamp_of_file(), .encoding = encoding, .lines = std::move(lines)};
+    cache = Cache{.stamp = lasting_stamp_of_file(), .text = std::move(text)};
     return true;
 }
 
@@ -296,7 +208,7 @@ bool has_key(Cache& loaded, std::u16string_view key)
 {
     const auto [answer, is_new] = loaded.keys.try_emplace(to_lower(key));
     if (is_new)
-        answer->second = find_key(loaded.lines, key) != loaded.lines.end();
+        answer->second = find_key(loaded.text.lines, key) != loaded.text.lines.end();
     return answer->second;
 }
 
@@ -305,8 +217,8 @@ std::optional<RegistryValue> value_of(Cache& loaded, std::u16string_view key,
 {
     const auto [answer, is_new] = loaded.values.try_emplace({to_lower(key), to_lower(name)});
     if (is_new) {
-        const auto line = find_value(loaded.lines, key, name);
-        if (line != loaded.lines.end())
+        const auto line = find_value(loaded.text.lines, key, name);
+        if (line != loaded.text.lines.end())
             answer->second =
                 parse_value(trimmed(std::string_view(*line).substr(line->find('=') + 1)));
     }
@@ -327,9 +239,9 @@ bool create_registry_key(std::u16string_view key)
     if (has_key(*loaded, key))
         return true;
 
-    Lines lines = loaded->lines;
-    append_key(lines, key);
-    return save(loaded->encoding, std::move(lines));
+    RegistryText text = loaded->text;
+    append_key(text.lines, key);
+    return save(std::move(text));
 }
 
 std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u16string_view name)
@@ -351,14 +263,15 @@ bool write_registry_value(std::u16string_view key, std::u16string_view name,
     if (!loaded)
         return false;
 
-    Lines lines = loaded->lines;
+    RegistryText text = loaded->text;
+    Lines& lines = text.lines;
     if (find_key(lines, key) == lines.end())
         append_key(lines, key);
     if (const auto line = find_value(lines, key, name); line != lines.end())
         *line = assignment;
     else
         lines.insert(find_key(lines, key) + 1, assignment);
-    return save(loaded->encoding, std::move(lines));
+    return save(std::move(text));
 }
 
 } // namespace platform

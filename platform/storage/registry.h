@@ -7,8 +7,8 @@
 //     Name="text"
 //
 // The text is UTF-8, or whatever a mark at its start says: UTF-8, or UTF-16 of either byte order.
-// It is written back in the encoding that it came in. A file that holds no text in its encoding is
-// neither read nor written, so that it stays as it was.
+// It is written back in the encoding that it came in, and with the line ends of its first line. A
+// file that holds no text in its encoding is neither read nor written, so that it stays as it was.
 //
 // Keys and names match without regard to case. Lines that mean nothing are kept as they are. The
 // file is read again only when its size, its time or the file itself has changed, or while its

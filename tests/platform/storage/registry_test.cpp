@@ -23,12 +23,14 @@ void date(std::u16string_view path, std::chrono::hours by)
     fs::last_write_time(host, fs::last_write_time(host) + by);
 }
 
-enum class Mark { Utf8, Utf16LittleEndian, Utf16BigEndian };
+enum class Mark { None, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
 // The text after its byte-order mark, as an editor saves it.
 test::Bytes marked(Mark mark, std::u16string_view text)
 {
     test::ByteWriter bytes;
+    if (mark == Mark::None)
+        return bytes.text(to_utf8(text)).result();
     if (mark == Mark::Utf8)
         return bytes.text("\xEF\xBB\xBF").text(to_utf8(text)).result();
     for (const char16_t unit : u'\uFEFF' + std::u16string(text)) {
@@ -123,19 +125,31 @@ TEST_F(RegistryFileTest, AKeyThatCannotBeWrittenCostsNoWriteAndNoSecondReading)
     EXPECT_EQ(test::names_in(u"/Windows"), names);
 }
 
-TEST_F(RegistryFileTest, AMarkedFileIsReadAndWrittenBackInItsEncoding)
+TEST_F(RegistryFileTest, AFileIsWrittenBackInItsEncodingAndWithItsLineEnds)
 {
     constexpr std::u16string_view key = u"HKEY_CURRENT_USER\\ControlPanel\\Sounds\\RingTone0";
-    const std::u16string heading = u'[' + std::u16string(key) + u"]\r\n";
-    for (const Mark mark : {Mark::Utf8, Mark::Utf16LittleEndian, Mark::Utf16BigEndian}) {
-        SCOPED_TRACE(static_cast<int>(mark));
-        test::write_file(registry_file,
-                         marked(mark, heading + u"Sound=\"\\Windows\\Rings\\old.mp3\"\r\n"));
+    const std::u16string heading = u'[' + std::u16string(key) + u']';
+    for (const Mark mark :
+         {Mark::None, Mark::Utf8, Mark::Utf16LittleEndian, Mark::Utf16BigEndian}) {
+        for (const std::u16string_view end : {u"\n", u"\r\n"}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(mark) << " " << end.size());
+            const auto lines = [&](std::initializer_list<std::u16string_view> lines) {
+                std::u16string text;
+                for (const std::u16string_view line : lines)
+                    text.append(line).append(end);
+                return marked(mark, text);
+            };
+            test::write_file(registry_file,
+                             lines({heading, u"Sound=\"\\Windows\\Rings\\old.mp3\"", u"; mine"}));
 
-        EXPECT_EQ(read_registry_value(key, u"Sound"), RegistryValue(u"\\Windows\\Rings\\old.mp3"));
-        EXPECT_TRUE(write_registry_value(key, u"Sound", u"\\Windows\\Rings\\铃.mp3"));
-        EXPECT_EQ(test::read_file(registry_file),
-                  marked(mark, heading + u"Sound=\"\\Windows\\Rings\\铃.mp3\"\n"));
+            EXPECT_EQ(read_registry_value(key, u"Sound"),
+                      RegistryValue(u"\\Windows\\Rings\\old.mp3"));
+            EXPECT_TRUE(write_registry_value(key, u"Sound", u"\\Windows\\Rings\\铃.mp3"));
+            EXPECT_TRUE(write_registry_value(u"K", u"Log", 1U));
+            EXPECT_EQ(test::read_file(registry_file),
+                      lines({heading, u"Sound=\"\\Windows\\Rings\\铃.mp3\"", u"; mine", u"", u"[K]",
+                             u"Log=1"}));
+        }
     }
 }
 
