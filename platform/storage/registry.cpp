@@ -2,16 +2,16 @@
 
 #include "platform/storage/file_system.h"
 #include "platform/storage/registry_text.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/storage/volume.h"
 #include "platform/unicode.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -26,24 +26,31 @@ constexpr std::u16string_view registry_path = u"\\Windows\\registry.ini";
 
 using Lines = std::vector<std::string>;
 
-constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
+// A file's time as the file system gives it, compared without arithmetic: any time can be held.
+struct FileTime {
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+
+    auto operator<=>(const FileTime&) const = default;
+};
 
 // The coarsest tick in which a host's file system keeps a file's time: FAT's two seconds. It also
 // covers the little that the file system's clock may lag behind the host's.
-constexpr std::int64_t coarsest_time_tick_nanoseconds = 2 * nanoseconds_per_second;
+constexpr std::int64_t coarsest_time_tick_seconds = 2;
 
-// What the file was when it was last read or written. Whoever else writes it changes its size, its
-// time or, in replacing it, the file itself; but an edit within the tick of the file's time may
-// keep both size and time, so a stamp counts only for a file whose time was not within the tick of
-// the clock, on either side, when the stamp was taken. A file dated well ahead, by a clock that
-// runs fast, cannot have its time kept by an edit now.
+// What the file was when it was last read or written. Whoever else writes it changes its change
+// time, which no tool can set back, and usually its size, its time or, in replacing it, the file
+// itself. An edit within the tick of the change time may keep even that, so a stamp counts only
+// for a file that was last changed more than a tick before the clock when the stamp was taken. A
+// change time ahead of the clock, on a share whose server's clock runs fast, never counts.
 struct Stamp {
     std::filesystem::path host;
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
-    std::int64_t modified_nanoseconds = 0;
+    FileTime modified = {};
+    FileTime changed = {};
 
     bool operator==(const Stamp&) const = default;
 };
@@ -113,6 +120,11 @@ std::string format_value(const RegistryValue& value)
     return std::to_string(std::get<std::uint32_t>(value));
 }
 
+FileTime time_of(const timespec& time)
+{
+    return {time.tv_sec, time.tv_nsec};
+}
+
 std::optional<Stamp> stamp_of_file()
 {
     const auto host = host_path(registry_path);
@@ -122,10 +134,13 @@ std::optional<Stamp> stamp_of_file()
     struct stat status {};
     if (stat(host->c_str(), &status) != 0)
         return Stamp{.host = *host};
-    return Stamp{
-        *host,          true,
-        status.st_dev,  status.st_ino,
-        status.st_size, status.st_mtim.tv_sec * nanoseconds_per_second + status.st_mtim.tv_nsec};
+    return Stamp{.host = *host,
+                 .exists = true,
+                 .device = status.st_dev,
+                 .inode = status.st_ino,
+                 .size = status.st_size,
+                 .modified = time_of(status.st_mtim),
+                 .changed = time_of(status.st_ctim)};
 }
 
 // Nothing when the file may yet change without a change of its stamp, so that it is read again at
@@ -133,11 +148,13 @@ std::optional<Stamp> stamp_of_file()
 // the reading.
 std::optional<Stamp> lasting_stamp_of_file()
 {
-    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec += faults::time_passed().count();
+    const FileTime changed_before = {now.tv_sec - coarsest_time_tick_seconds, now.tv_nsec};
+
     auto stamp = stamp_of_file();
-    if (stamp && stamp->exists &&
-        std::abs(stamp->modified_nanoseconds - now.count()) <= coarsest_time_tick_nanoseconds)
+    if (stamp && stamp->exists && !(stamp->changed < changed_before))
         return std::nullopt;
     return stamp;
 }

@@ -11,9 +11,9 @@
 // file that holds no text in its encoding is neither read nor written, so that it stays as it was.
 //
 // Keys and names match without regard to case. Lines that mean nothing are kept as they are. The
-// file is read again only when its size, its time or the file itself has changed, or while its
-// time is within two seconds of the moment that it was read, as a file system may keep a time no
-// finer. So a person's edit counts from the next read on.
+// file is read again only when it has changed, as its change time tells, or while that time is not
+// yet two seconds older than the moment of the reading, as a file system may keep a time no finer.
+// So a person's edit counts from the next read on, even one that puts the file's time back.
 
 #include <cstdint>
 #include <optional>

@@ -11,6 +11,7 @@ struct Plan {
     int writes_until_failure = 0;
     bool write_has_failed = false;
     std::optional<std::int64_t> free_bytes;
+    std::chrono::seconds time_passed{0};
     std::int64_t bytes_read = 0;
     std::int64_t bytes_written = 0;
 };
@@ -51,6 +52,12 @@ void StorageFaults::limit_free_bytes(std::int64_t bytes)
     plan.free_bytes = bytes;
 }
 
+void StorageFaults::let_time_pass(std::chrono::seconds time)
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan.time_passed += time;
+}
+
 std::int64_t StorageFaults::bytes_read() const
 {
     const std::scoped_lock lock(plan_mutex);
@@ -88,6 +95,12 @@ void faults::release(std::int64_t bytes)
     const std::scoped_lock lock(plan_mutex);
     if (plan.free_bytes)
         *plan.free_bytes += bytes;
+}
+
+std::chrono::seconds faults::time_passed()
+{
+    const std::scoped_lock lock(plan_mutex);
+    return plan.time_passed;
 }
 
 void faults::count_read(std::size_t bytes)

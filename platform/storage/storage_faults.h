@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,10 @@ public:
     // The volume takes this many more bytes and is then full, until a file is deleted or replaced.
     void limit_free_bytes(std::int64_t bytes);
 
+    // The storage's clock runs this much ahead of the host's, as if the files had been written that
+    // much earlier.
+    void let_time_pass(std::chrono::seconds time);
+
     // The bytes that the device's files have given and taken since the object was made.
     std::int64_t bytes_read() const;
     std::int64_t bytes_written() const;
@@ -40,6 +45,9 @@ std::optional<std::int64_t> free_bytes();
 
 // A file of this size has gone, and its room with it.
 void release(std::int64_t bytes);
+
+// What the storage adds to the host's clock.
+std::chrono::seconds time_passed();
 
 void count_read(std::size_t bytes);
 void count_written(std::size_t bytes);

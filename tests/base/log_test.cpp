@@ -1,6 +1,7 @@
 #include "base/fatal_error.h"
 #include "base/file_system.h"
 #include "base/log.h"
+#include "platform/storage/storage_faults.h"
 #include "tests/support/byte_writer.h"
 #include "tests/support/bytes_read.h"
 #include "tests/support/log_capture.h"
@@ -54,7 +55,8 @@ TEST_F(LogTest, ReadsTheRegistryAgainOnlyWhenAPersonHasChangedIt)
 
     // An edit of a minute ago, so that a later one cannot fall within the tick of its time.
     write_switch('0');
-    fs::last_write_time(host, fs::last_write_time(host) - std::chrono::minutes(1));
+    platform::StorageFaults faults;
+    faults.let_time_pass(std::chrono::minutes(1));
     get_log() << "unheard\n";
     const std::int64_t before = test::bytes_read();
     for (int line = 0; line < 100; ++line)

@@ -4,10 +4,14 @@
 #include "tests/support/byte_writer.h"
 #include "tests/support/temporary_storage.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -16,11 +20,37 @@ namespace fs = std::filesystem;
 
 constexpr std::u16string_view registry_file = u"/Windows/registry.ini";
 
-// Moves the file's time away from the clock, so that its stamp counts from the first reading on.
+// Long enough for a stamp to count from the first reading on.
+constexpr std::chrono::minutes a_while(1);
+
 void date(std::u16string_view path, std::chrono::hours by)
 {
     const fs::path host = test::host_path(path);
     fs::last_write_time(host, fs::last_write_time(host) + by);
+}
+
+// Rewrites the file where it lies and puts its time back, as an editor that keeps the time does,
+// or `cp -p` from a backup of the same size.
+void edit_keeping_the_time(std::u16string_view path, std::string_view text)
+{
+    const fs::path host = test::host_path(path);
+    const fs::file_time_type time = fs::last_write_time(host);
+
+    // The file system keeps the change time in ticks of its own clock, and an edit within the
+    // tick of the last reading would keep it too.
+    struct stat read {};
+    struct stat probe {};
+    const fs::path probe_host = host.parent_path() / ".tick";
+    stat(host.c_str(), &read);
+    do {
+        test::write_file(u"/Windows/.tick", "");
+        stat(probe_host.c_str(), &probe);
+    } while (std::pair(probe.st_ctim.tv_sec, probe.st_ctim.tv_nsec) <=
+             std::pair(read.st_ctim.tv_sec, read.st_ctim.tv_nsec));
+    fs::remove(probe_host);
+
+    test::write_file(path, text);
+    fs::last_write_time(host, time);
 }
 
 enum class Mark { None, Utf8, Utf16LittleEndian, Utf16BigEndian };
@@ -95,6 +125,52 @@ TEST_F(RegistryFileTest, AnEditThatKeepsTheSizeAndTheTimeOfTheLastWriteIsRead)
     EXPECT_EQ(read_registry_value(u"K", u"Log"), RegistryValue(1U));
 }
 
+// The file's size, time and inode stay, and only its change time tells of the edit.
+TEST_F(RegistryFileTest, AnEditThatKeepsTheSizeAndTheTimeIsReadAndKept)
+{
+    const struct {
+        std::string_view before;
+        std::chrono::hours dated;
+        std::optional<RegistryValue> read_before;
+    } cases[] = {
+        {"[K]\nAa=1\n", -std::chrono::hours(1), 1U},
+        {"[K]\nAa=1\n", std::chrono::hours(1), 1U},
+        {std::string_view("\0\0\0\0\0\0\0\0\0", 9), -std::chrono::hours(1), std::nullopt},
+    };
+    for (const auto& [before, dated, read_before] : cases) {
+        SCOPED_TRACE(dated.count());
+        test::write_file(registry_file, before);
+        date(registry_file, dated);
+        StorageFaults storage;
+        storage.let_time_pass(a_while);
+        ASSERT_EQ(read_registry_value(u"K", u"Aa"), read_before);
+
+        edit_keeping_the_time(registry_file, "[K]\nBb=7\n");
+        EXPECT_EQ(read_registry_value(u"K", u"Bb"), RegistryValue(7U));
+        EXPECT_EQ(read_registry_value(u"K", u"Aa"), std::nullopt);
+        EXPECT_TRUE(write_registry_value(u"K", u"Cc", 2U));
+        EXPECT_EQ(test::read_text_file(registry_file), "[K]\nCc=2\nBb=7\n");
+    }
+}
+
+// ext4 keeps times to 2446, and tmpfs back to before 1700.
+TEST_F(RegistryFileTest, AFileOfAnyTimeIsReadAndWritten)
+{
+    constexpr std::int64_t year_1700 = -8'520'336'000;
+    constexpr std::int64_t year_1960 = -315'619'200;
+    constexpr std::int64_t year_2400 = 13'569'465'600;
+    for (const std::int64_t seconds : {year_1700, year_1960, year_2400}) {
+        SCOPED_TRACE(seconds);
+        test::write_file(registry_file, "[K]\nLog=1\n");
+        const std::array<timespec, 2> times = {{{seconds, 0}, {seconds, 0}}};
+        ASSERT_EQ(utimensat(AT_FDCWD, test::host_path(registry_file).c_str(), times.data(), 0), 0);
+
+        EXPECT_EQ(read_registry_value(u"K", u"Log"), RegistryValue(1U));
+        EXPECT_TRUE(write_registry_value(u"K", u"Log", 2U));
+        EXPECT_EQ(read_registry_value(u"K", u"Log"), RegistryValue(2U));
+    }
+}
+
 // A clock that runs fast, or a volume that keeps local time, may date the file well ahead, where
 // no edit can keep its time.
 TEST_F(RegistryFileTest, AFileDatedAheadIsReadOnce)
@@ -102,7 +178,8 @@ TEST_F(RegistryFileTest, AFileDatedAheadIsReadOnce)
     test::write_file(registry_file, "[K]\nLog=1\n");
     date(registry_file, std::chrono::hours(1));
 
-    const StorageFaults counts;
+    StorageFaults counts;
+    counts.let_time_pass(a_while);
     for (int use = 0; use < 3; ++use)
         EXPECT_EQ(read_registry_value(u"K", u"Log"), RegistryValue(1U));
     EXPECT_EQ(counts.bytes_read(), fs::file_size(test::host_path(registry_file)));
@@ -111,12 +188,12 @@ TEST_F(RegistryFileTest, AFileDatedAheadIsReadOnce)
 TEST_F(RegistryFileTest, AKeyThatCannotBeWrittenCostsNoWriteAndNoSecondReading)
 {
     test::write_file(registry_file, "[Other]\nx=1\n");
-    date(registry_file, -std::chrono::hours(1));
     const fs::path host = test::host_path(registry_file);
     fs::permissions(host, fs::perms::owner_read);
     const std::vector<std::string> names = test::names_in(u"/Windows");
 
-    const StorageFaults counts;
+    StorageFaults counts;
+    counts.let_time_pass(a_while);
     for (int use = 0; use < 3; ++use)
         EXPECT_FALSE(create_registry_key(u"K"));
     EXPECT_EQ(read_registry_value(u"Other", u"x"), RegistryValue(1U));
@@ -168,9 +245,9 @@ TEST_F(RegistryFileTest, AFileThatHoldsNoTextInItsEncodingIsNeitherReadNorWritte
     for (const test::Bytes& file : files) {
         SCOPED_TRACE(&file - files);
         test::write_file(registry_file, file);
-        date(registry_file, -std::chrono::hours(1));
 
-        const StorageFaults counts;
+        StorageFaults counts;
+        counts.let_time_pass(a_while);
         EXPECT_EQ(read_registry_value(u"A", u"x"), std::nullopt);
         EXPECT_FALSE(create_registry_key(u"B"));
         EXPECT_FALSE(write_registry_value(u"A", u"x", 2U));
