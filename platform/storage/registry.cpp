@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -94,10 +95,25 @@ std::optional<std::string_view> key_of(std::string_view line)
     return enclosed(trimmed(line), '[', ']');
 }
 
-// A NUL would leave a file that is no text, and a line break would change what the lines mean.
-bool is_one_line(std::string_view text)
+// Whether a line can hold the text and give it back as it was given. A NUL would leave a file that
+// is no text, a line break would change what the lines mean, and a lone surrogate has no UTF-8.
+bool is_one_line(std::u16string_view text)
 {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos;
+    return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) == text.npos &&
+           to_utf16(to_utf8(text)) == text;
+}
+
+// A reading trims the blanks around a key or a name, and a name ends at the first "=".
+bool can_hold_key(std::u16string_view key)
+{
+    constexpr std::u16string_view blanks = u" \t";
+    return is_one_line(key) && (key.empty() || (blanks.find(key.front()) == blanks.npos &&
+                                                blanks.find(key.back()) == blanks.npos));
+}
+
+bool can_hold_name(std::u16string_view name)
+{
+    return can_hold_key(name) && name.find(u'=') == name.npos;
 }
 
 std::optional<RegistryValue> parse_value(std::string_view text)
@@ -214,11 +230,13 @@ Lines::iterator find_value(Lines& lines, std::u16string_view key, std::u16string
     return lines.end();
 }
 
-void append_key(Lines& lines, std::u16string_view key)
+// Gives the heading.
+Lines::iterator append_key(Lines& lines, std::u16string_view key)
 {
     if (!lines.empty())
         lines.emplace_back();
     lines.push_back('[' + to_utf8(key) + ']');
+    return std::prev(lines.end());
 }
 
 bool has_key(Cache& loaded, std::u16string_view key)
@@ -246,7 +264,7 @@ std::optional<RegistryValue> value_of(Cache& loaded, std::u16string_view key,
 
 bool create_registry_key(std::u16string_view key)
 {
-    if (!is_one_line(to_utf8(key)))
+    if (!can_hold_key(key))
         return false;
 
     const std::scoped_lock lock(registry_mutex);
@@ -271,8 +289,8 @@ std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u
 bool write_registry_value(std::u16string_view key, std::u16string_view name,
                           const RegistryValue& value)
 {
-    const std::string assignment = to_utf8(name) + '=' + format_value(value);
-    if (!is_one_line(to_utf8(key)) || !is_one_line(assignment))
+    const auto* const text_value = std::get_if<std::u16string>(&value);
+    if (!can_hold_key(key) || !can_hold_name(name) || (text_value && !is_one_line(*text_value)))
         return false;
 
     const std::scoped_lock lock(registry_mutex);
@@ -282,12 +300,14 @@ bool write_registry_value(std::u16string_view key, std::u16string_view name,
 
     RegistryText text = loaded->text;
     Lines& lines = text.lines;
-    if (find_key(lines, key) == lines.end())
-        append_key(lines, key);
+    auto heading = find_key(lines, key);
+    if (heading == lines.end())
+        heading = append_key(lines, key);
+    const std::string assignment = to_utf8(name) + '=' + format_value(value);
     if (const auto line = find_value(lines, key, name); line != lines.end())
         *line = assignment;
     else
-        lines.insert(find_key(lines, key) + 1, assignment);
+        lines.insert(heading + 1, assignment);
     return save(std::move(text));
 }
 

@@ -30,8 +30,9 @@ bool create_registry_key(std::u16string_view key);
 
 std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u16string_view name);
 
-// Creates the key when it is missing. Neither a key nor a name nor a text can hold a line break
-// or a NUL.
+// Creates the key when it is missing. Neither a key nor a name nor a text can hold a line break,
+// a NUL or a lone surrogate, nor a key or a name a blank at either end, nor a name a "=": what the
+// file's lines cannot give back is refused.
 bool write_registry_value(std::u16string_view key, std::u16string_view name,
                           const RegistryValue& value);
 

@@ -171,6 +171,45 @@ TEST_F(RegistryFileTest, AFileOfAnyTimeIsReadAndWritten)
     }
 }
 
+// What a line cannot hold as it is given would read back as something else, or not at all.
+TEST_F(RegistryFileTest, WhatTheLinesCannotHoldIsRefused)
+{
+    const std::u16string lone_surrogate(1, u'\xD800');
+    const struct {
+        std::u16string key;
+        std::u16string name;
+        RegistryValue value;
+        bool is_written;
+    } cases[] = {
+        {u"K", u"Sound", u" \"[a]\" = b ", true},
+        {u"[K]", u"[x]", u"\"", true},
+        {u"K=1", u"", 5U, true},
+        {u"铃 声", u"a b", u"铃", true},
+        {u"K ", u"x", 5U, false},
+        {u"\tK", u"x", 5U, false},
+        {u"K" + lone_surrogate, u"x", 5U, false},
+        {u"K", u"a=b", 5U, false},
+        {u"K", u" x", 5U, false},
+        {u"K", u"x\t", 5U, false},
+        {u"K", lone_surrogate, 5U, false},
+        {u"K", u"x", lone_surrogate + u"a", false},
+    };
+    for (const auto& [key, name, value, is_written] : cases) {
+        SCOPED_TRACE(to_utf8(key + u"|" + name));
+        test::write_file(registry_file, "[K]\nx=1\n");
+
+        EXPECT_EQ(write_registry_value(key, name, value), is_written);
+        const std::string once = test::read_text_file(registry_file);
+        EXPECT_EQ(write_registry_value(key, name, value), is_written);
+        EXPECT_EQ(test::read_text_file(registry_file), once) << "the name is there once";
+        if (is_written)
+            EXPECT_EQ(read_registry_value(key, name), value);
+        else
+            EXPECT_EQ(once, "[K]\nx=1\n");
+        EXPECT_EQ(create_registry_key(key), is_written || key == u"K");
+    }
+}
+
 // A clock that runs fast, or a volume that keeps local time, may date the file well ahead, where
 // no edit can keep its time.
 TEST_F(RegistryFileTest, AFileDatedAheadIsReadOnce)
