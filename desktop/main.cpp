@@ -2,8 +2,10 @@
 #include "app/win_main.h"
 #include "desktop/alsa_sink.h"
 #include "desktop/desktop_host.h"
+#include "desktop/ending_signals.h"
 #include "desktop/environment.h"
 #include "desktop/xdg_open.h"
+#include "platform/host.h"
 #include "platform/shell/launcher.h"
 #include "platform/storage/volume.h"
 #include "platform/unicode.h"
@@ -32,10 +34,13 @@ void say_where_ring_tones_go()
     }
 }
 
-int run(std::span<char*> arguments)
+int run(std::span<char*> arguments, EndingSignals& signals)
 {
     const platform::DeviceModel model = device_model_from_environment();
-    DesktopHost host(say_where_ring_tones_go);
+    DesktopHost host([&] {
+        say_where_ring_tones_go();
+        signals.close_in_order();
+    });
     mount_volume_from_environment();
 
     AlsaSink sink;
@@ -52,8 +57,9 @@ int run(std::span<char*> arguments)
 
 int main(int count, char** arguments)
 {
+    desktop::EndingSignals signals(platform::close_program);
     try {
-        return desktop::run({arguments, arguments + count});
+        return desktop::run({arguments, arguments + count}, signals);
     } catch (const desktop::EnvironmentError& error) {
         std::fprintf(stderr, "peltora: %s\n", error.what());
         return EXIT_FAILURE;

@@ -1,5 +1,7 @@
 #include "desktop/xdg_open.h"
 
+#include "desktop/ending_signals.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,7 +20,8 @@ namespace {
 
 // Gives 0 or an error number. A browser outlives this program, so it gets a session of its own and
 // no descriptor of ours but standard error: it must not keep the sound card or a lock. Nor does it
-// keep our indifference to SIGPIPE, which its pipelines rely on to end.
+// keep our indifference to SIGPIPE, which its pipelines rely on to end, or the mask that leaves a
+// logout and Ctrl-C to our own thread.
 int spawn(pid_t& child, std::string program, std::string argument)
 {
     posix_spawn_file_actions_t actions;
@@ -33,7 +36,12 @@ int spawn(pid_t& child, std::string program, std::string argument)
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    EndingSignals::unblock(mask);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     const std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
     const int error =

@@ -1,6 +1,7 @@
 // The real executable, run from a copy of its folder and driven as a user drives it. The program
 // takes keys in the order of their arrival, so a test waits only for what takes time by itself.
 
+#include "platform/instance/single_instance.h"
 #include "platform/storage/file_system.h"
 #include "tests/desktop/virtual_display.h"
 #include "tests/support/audio_builder.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <fstream>
+#include <optional>
 
 namespace desktop {
 namespace {
@@ -21,6 +25,8 @@ using Names = std::vector<std::string>;
 constexpr std::u16string_view song = u"/My Documents/Song.wav";
 constexpr std::u16string_view rings = u"/Windows/Rings";
 constexpr std::u16string_view settings = u"%app_path%/Settings.xml";
+constexpr std::string_view settings_before =
+    R"(<Settings><Filelist CurrentFolder="\My Documents"/></Settings>)";
 
 class EndToEndTest : public testing::Test {
 protected:
@@ -28,8 +34,7 @@ protected:
     {
         fs::copy(PELTORA_BIN_DIR, storage.layout().executable.parent_path(),
                  fs::copy_options::recursive);
-        test::write_file(settings,
-                         R"(<Settings><Filelist CurrentFolder="\My Documents"/></Settings>)");
+        test::write_file(settings, settings_before);
         test::write_file(song, test::pcm_wav(test::sweep(90, 22'050)).bytes());
     }
 
@@ -74,6 +79,19 @@ protected:
         press({"F1"});
         ASSERT_TRUE(test::eventually(
             [] { return fs::exists(test::host_path(rings)) && !test::names_in(rings).empty(); }));
+    }
+
+    // The mask is in hexadecimal, and a signal's bit is 1 << (its number - 1).
+    static bool blocks_ending_signals(const test::Process& program)
+    {
+        std::ifstream status("/proc/" + std::to_string(program.id()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigBlk:")) {
+                const auto mask = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+                return (mask >> (SIGTERM - 1) & 1) != 0;
+            }
+        }
+        return false;
     }
 
     static bool settings_name_the_song()
@@ -143,15 +161,36 @@ TEST_F(EndToEndTest, ClosingTheWindowInADialogSavesTheSettingsAndEnds)
     EXPECT_EQ(test::names_in(rings), Names{});
 }
 
-TEST_F(EndToEndTest, ClosingTheWindowDuringAConversionSavesTheSettingsAndLeavesNoFile)
+// A logout, a closed terminal and Ctrl-C end the program as closing its window does.
+TEST_F(EndToEndTest,
+       ClosingTheWindowOrEndingTheSessionDuringAConversionSavesTheSettingsAndLeavesNoFile)
 {
+    const std::optional<int> endings[] = {std::nullopt, SIGTERM, SIGHUP, SIGINT};
+    for (const std::optional<int> signal : endings) {
+        SCOPED_TRACE(signal ? strsignal(*signal) : "the window's close");
+        test::write_file(settings, settings_before);
+        test::Process program = start();
+        ASSERT_NO_FATAL_FAILURE(go_to_long_conversion(program));
+        if (signal)
+            program.send_signal(*signal);
+        else
+            display.ask_to_close(window);
+        EXPECT_EQ(program.wait(), 0) << program.output();
+        EXPECT_TRUE(settings_name_the_song());
+        EXPECT_EQ(test::names_in(rings), Names{});
+        EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
+    }
+}
+
+// Nothing of the user's is there yet, and the program may be waiting for another instance.
+TEST_F(EndToEndTest, ACtrlCBeforeTheWindowOpensEndsTheProgramAtOnce)
+{
+    const auto starting = platform::SingleInstance::lock(u"SkinnerClass_Peltora");
+    ASSERT_TRUE(starting);
     test::Process program = start();
-    ASSERT_NO_FATAL_FAILURE(go_to_long_conversion(program));
-    display.ask_to_close(window);
-    EXPECT_EQ(program.wait(), 0) << program.output();
-    EXPECT_TRUE(settings_name_the_song());
-    EXPECT_EQ(test::names_in(rings), Names{});
-    EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
+    ASSERT_TRUE(test::eventually([&] { return blocks_ending_signals(program); }));
+    program.send_signal(SIGINT);
+    EXPECT_EQ(program.wait(), 128 + SIGINT) << program.output();
 }
 
 TEST_F(EndToEndTest, AfterAKillDuringAConversionNothingIsListedOrAssignedAndTheNextStartWorks)

@@ -26,8 +26,15 @@ TEST_F(XdgOpenTest, TheTargetIsOneArgumentAndNothingIsInheritedOrLeftBehind)
 {
     const platform::Descriptor secret(open("/dev/zero", O_RDONLY));
     const auto disposition = std::signal(SIGPIPE, SIG_IGN);
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaddset(&ending, signal);
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, &ending, &mask);
     test::write_file(u"/xdg-open", R"(#!/bin/sh
         cd "$PATH"
+        /bin/grep SigBlk /proc/self/status > blocked & wait
         /bin/ls -l /proc/$$/fd > descriptors
         /bin/grep SigIgn /proc/$$/status > ignored
         printf '[%s]' "$@" > arguments
@@ -40,10 +47,17 @@ TEST_F(XdgOpenTest, TheTargetIsOneArgumentAndNothingIsInheritedOrLeftBehind)
     EXPECT_EQ(test::read_text_file(u"/arguments"), "[/a b;$(c)'*]");
     EXPECT_EQ(test::read_text_file(u"/descriptors").find("/dev/zero"), std::string::npos);
     std::signal(SIGPIPE, disposition);
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
 
-    // The mask is in hexadecimal, and SIGPIPE's bit is 1 << 12.
-    const std::string ignored = test::read_text_file(u"/ignored");
-    EXPECT_EQ(std::stoull(ignored.substr(ignored.find(':') + 1), nullptr, 16) & 0x1000, 0U);
+    // The masks are in hexadecimal. SIGPIPE's bit is 1 << 12; SIGHUP's, SIGINT's and SIGTERM's
+    // are 1, 2 and 1 << 14. Until its first command ends, the shell passes on the mask that it was
+    // given.
+    const auto mask_in = [](std::u16string_view file) {
+        const std::string line = test::read_text_file(file);
+        return std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+    };
+    EXPECT_EQ(mask_in(u"/ignored") & 0x1000, 0U);
+    EXPECT_EQ(mask_in(u"/blocked") & 0x4003, 0U);
     EXPECT_TRUE(
         test::eventually([] { return !fs::exists("/proc/" + test::read_text_file(u"/id")); }));
 }

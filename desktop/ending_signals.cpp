@@ -1,0 +1,95 @@
+#include "desktop/ending_signals.h"
+
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+namespace desktop {
+
+namespace {
+
+constexpr std::array ending_signals = {SIGTERM, SIGHUP, SIGINT};
+
+sigset_t ending_signal_set()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : ending_signals)
+        sigaddset(&set, signal);
+    return set;
+}
+
+// As the signal would without this class, so that the parent learns which one it was. No
+// destructor runs, for the other threads are still at work.
+[[noreturn]] void end_at_once(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    std::_Exit(128 + signal);
+}
+
+} // namespace
+
+EndingSignals::EndingSignals(std::function<void()> close)
+    : close_(std::move(close))
+{
+    // A signal that the program's parent has ignored, as nohup does, is never seen here.
+    const sigset_t set = ending_signal_set();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    signals_ = platform::Descriptor(signalfd(-1, &set, SFD_CLOEXEC));
+    stop_signal_ = platform::Descriptor(eventfd(0, EFD_CLOEXEC));
+    thread_ = std::thread(&EndingSignals::take_signals, this);
+}
+
+EndingSignals::~EndingSignals()
+{
+    eventfd_write(stop_signal_.get(), 1);
+    thread_.join();
+}
+
+void EndingSignals::unblock(sigset_t& mask)
+{
+    for (const int signal : ending_signals)
+        sigdelset(&mask, signal);
+}
+
+// Nothing once the thread is to stop.
+std::optional<int> EndingSignals::next_signal() const
+{
+    std::array<pollfd, 2> watched = {
+        {{stop_signal_.get(), POLLIN, 0}, {signals_.get(), POLLIN, 0}}};
+    int ready = 0;
+    while ((ready = poll(watched.data(), watched.size(), -1)) < 0 && errno == EINTR) {
+    }
+    signalfd_siginfo taken{};
+    if (ready <= 0 || watched[0].revents != 0 ||
+        read(signals_.get(), &taken, sizeof taken) != sizeof taken)
+        return std::nullopt;
+    return static_cast<int>(taken.ssi_signo);
+}
+
+// Only a Ctrl-C ends the program at once when it repeats: a logout may send SIGTERM and SIGHUP
+// together, and a closed terminal SIGHUP twice. A repeat asks again a window that has refused, as a
+// second press of the close button does.
+void EndingSignals::take_signals()
+{
+    bool has_asked = false;
+    while (const std::optional<int> signal = next_signal()) {
+        if (!closes_in_order_ || (*signal == SIGINT && has_asked))
+            end_at_once(*signal);
+        has_asked = true;
+        close_();
+    }
+}
+
+} // namespace desktop
