@@ -47,7 +47,17 @@ std::unique_ptr<File> File::open(std::u16string_view path, Access access)
     const auto host = host_path(path);
     if (!host || (access != Access::Read && is_read_only(*host)))
         return nullptr;
-    const int descriptor = ::open(host->c_str(), open_flags(access), 0666);
+    return open_on_host(*host, access);
+}
+
+std::unique_ptr<File> File::open_draft(const std::filesystem::path& host)
+{
+    return open_on_host(host, Access::Overwrite);
+}
+
+std::unique_ptr<File> File::open_on_host(const std::filesystem::path& host, Access access)
+{
+    const int descriptor = ::open(host.c_str(), open_flags(access), 0666);
     if (descriptor < 0)
         return nullptr;
     std::unique_ptr<File> file(new File(descriptor));
@@ -87,6 +97,18 @@ std::size_t File::write(std::span<const std::byte> bytes)
     const std::size_t done = transfer(pwrite, descriptor_.get(), bytes.first(admitted), position_);
     faults::count_written(done);
     return done;
+}
+
+void File::take_attributes(const struct stat& status)
+{
+    // Only root may give a file away, though a user may pass it to another of their groups; what
+    // may not be set stays the user's. A change of owner clears the set-user-ID bits, so the mode
+    // comes after it.
+    const int descriptor = descriptor_.get();
+    [[maybe_unused]] const bool is_owner_kept =
+        fchown(descriptor, status.st_uid, status.st_gid) == 0 ||
+        fchown(descriptor, -1, status.st_gid) == 0;
+    fchmod(descriptor, status.st_mode & 07777);
 }
 
 bool File::flush()

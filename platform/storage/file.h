@@ -2,8 +2,11 @@
 
 #include "platform/descriptor.h"
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -24,6 +27,15 @@ public:
     // opens only to be read.
     static std::unique_ptr<File> open(std::u16string_view path, Access access);
 
+    // A draft is written beside the file whose place it takes once it is whole. Its path is the
+    // host's, since a link may lead the file out of the device's folders. Null when another writer
+    // holds a draft of that name.
+    static std::unique_ptr<File> open_draft(const std::filesystem::path& host);
+
+    // Gives the file the mode of `status`, and its owner and group as far as the process may set
+    // them.
+    void take_attributes(const struct stat& status);
+
     // Both give the number of bytes moved.
     std::size_t read(std::span<std::byte> buffer);
     std::size_t write(std::span<const std::byte> bytes);
@@ -37,6 +49,8 @@ public:
 
 private:
     explicit File(int descriptor);
+
+    static std::unique_ptr<File> open_on_host(const std::filesystem::path& host, Access access);
 
     Descriptor descriptor_;
     std::int64_t position_ = 0;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -49,10 +50,29 @@ bool remove_entry(const fs::path& host)
     return true;
 }
 
-// Whether a file may be put in the place of `host`, as far as can be told before trying.
+// Whether a file may be put in the place of `host`, as far as can be told before trying. A file
+// that the process may not write is another's, though the folder may let it be replaced.
 bool may_replace(const fs::path& host)
 {
-    return !is_read_only(host) && access(host.parent_path().c_str(), W_OK | X_OK) == 0;
+    const bool may_write = access(host.c_str(), W_OK) == 0 || errno == ENOENT;
+    return may_write && !is_read_only(host) && access(host.parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
+// A link stays a link: the file that it names is the one replaced, beside itself.
+fs::path named_file(const fs::path& host)
+{
+    std::error_code error;
+    fs::path named = fs::canonical(host, error);
+    return error ? host : named;
+}
+
+// Moving counts as a write, so it can fail as one does.
+bool put_in_place(const fs::path& from, const fs::path& to, std::int64_t replaced)
+{
+    if (!faults::admit_write(0) || std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    faults::release(replaced);
+    return true;
 }
 
 bool matches(std::u16string_view name, std::u16string_view pattern)
@@ -169,14 +189,9 @@ bool move_file(std::u16string_view from, std::u16string_view to)
     // A read-only file may itself be renamed, but nothing may take its place.
     std::error_code error;
     const bool is_same = fs::equivalent(*from_host, *to_host, error);
-    if ((!is_same && is_read_only(*to_host)) || !faults::admit_write(0))
+    if (!is_same && is_read_only(*to_host))
         return false;
-
-    const std::int64_t replaced = is_same ? 0 : size_of(*to_host);
-    if (std::rename(from_host->c_str(), to_host->c_str()) != 0)
-        return false;
-    faults::release(replaced);
-    return true;
+    return put_in_place(*from_host, *to_host, is_same ? 0 : size_of(*to_host));
 }
 
 std::optional<std::string> read_whole_file(std::u16string_view path)
@@ -194,23 +209,32 @@ std::optional<std::string> read_whole_file(std::u16string_view path)
 bool replace_whole_file(std::u16string_view path, std::string_view contents)
 {
     // A write that is bound to be refused makes no draft, which would cost the whole file.
-    const auto host = host_path(path);
-    const std::u16string draft_path = std::u16string(path) + u".new";
-    const auto draft_host = host_path(draft_path);
-    if (!host || !draft_host || !may_replace(*host))
+    const auto named = host_path(path);
+    if (!named)
+        return false;
+    const fs::path host = named_file(*named);
+    const fs::path draft_host = host.native() + ".new";
+    if (!may_replace(host))
         return false;
 
     // The file stays open until it is in place, which keeps a second writer off the draft.
-    const auto draft = File::open(draft_path, File::Access::Overwrite);
+    const auto draft = File::open_draft(draft_host);
     if (!draft)
         return false;
 
-    const bool replaced = draft->write(as_bytes(std::span(contents))) == contents.size() &&
-                          draft->flush() && move_file(draft_path, path);
+    // Before a byte is written, so that the draft of a private file is never open to others.
+    struct stat replaced {};
+    const bool exists = stat(host.c_str(), &replaced) == 0;
+    if (exists)
+        draft->take_attributes(replaced);
+
+    const bool is_replaced = draft->write(as_bytes(std::span(contents))) == contents.size() &&
+                             draft->flush() &&
+                             put_in_place(draft_host, host, exists ? replaced.st_size : 0);
     // The draft is the program's own, so it goes even when a umask has made it read-only.
-    if (!replaced)
-        remove_entry(*draft_host);
-    return replaced;
+    if (!is_replaced)
+        remove_entry(draft_host);
+    return is_replaced;
 }
 
 } // namespace platform

@@ -39,8 +39,11 @@ bool move_file(std::u16string_view from, std::u16string_view to);
 std::optional<std::string> read_whole_file(std::u16string_view path);
 
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
-// A read-only file keeps its contents. A write that is bound to be refused, to a read-only file or
-// into a folder that cannot be written, is refused before a byte is written.
+// The file stays what it was: its mode, its owner and group as far as the process may set them,
+// and a link stays a link while the file that it names is replaced. Only a new file takes the
+// umask's mode. A read-only file, or one that the process may not write, keeps its contents. A
+// write that is bound to be refused, to such a file or into a folder that cannot be written, is
+// refused before a byte is written.
 bool replace_whole_file(std::u16string_view path, std::string_view contents);
 
 } // namespace platform

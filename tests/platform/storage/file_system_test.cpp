@@ -8,12 +8,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::u16string>;
+
+mode_t mode_of(const fs::path& host)
+{
+    struct stat status {};
+    return stat(host.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
 
 class StorageTest : public testing::Test {
 protected:
@@ -118,6 +126,54 @@ TEST_F(StorageTest, AReplacementThatFailsLeavesNoDraftWhateverItsMode)
 
     EXPECT_TRUE(faults.write_has_failed());
     EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{});
+}
+
+// A person may have made the file private; a umask applies to what the program makes anew.
+TEST_F(StorageTest, AReplacementKeepsTheModeOfTheFileThatItReplaces)
+{
+    const struct {
+        std::optional<mode_t> before;
+        mode_t umask;
+        mode_t after;
+    } cases[] = {
+        {0600, 022, 0600},
+        {0640, 077, 0640},
+        {0644, 0222, 0644},
+        {std::nullopt, 077, 0600},
+    };
+    const fs::path notes = documents / "notes";
+    for (const auto& c : cases) {
+        fs::remove(notes);
+        if (c.before) {
+            test::write_file(u"/My Documents/notes", "old");
+            chmod(notes.c_str(), *c.before);
+        }
+        const mode_t umask_before = umask(c.umask);
+        for (const char* contents : {"new", "newer"}) {
+            EXPECT_TRUE(replace_whole_file(u"\\My Documents\\notes", contents))
+                << "case " << &c - cases << ": " << contents;
+            EXPECT_EQ(mode_of(notes), c.after) << "case " << &c - cases;
+        }
+        umask(umask_before);
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "newer");
+        EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+    }
+}
+
+TEST_F(StorageTest, ALinkStaysALinkAndTheFileThatItNamesIsReplaced)
+{
+    const fs::path elsewhere = storage.folder() / "elsewhere";
+    fs::create_directory(elsewhere);
+    std::ofstream(elsewhere / "notes") << "old";
+    chmod((elsewhere / "notes").c_str(), 0600);
+    fs::create_symlink("../../elsewhere/notes", documents / "notes");
+
+    ASSERT_TRUE(replace_whole_file(u"\\My Documents\\notes", "new"));
+    EXPECT_TRUE(fs::is_symlink(documents / "notes"));
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+    EXPECT_EQ(mode_of(elsewhere / "notes"), 0600U);
+    EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
 }
 
 TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
