@@ -1,10 +1,12 @@
 #include "platform/storage/file_system.h"
 
+#include "platform/descriptor.h"
 #include "platform/storage/file.h"
 #include "platform/storage/storage_faults.h"
 #include "platform/storage/volume.h"
 #include "platform/unicode.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,12 +68,22 @@ fs::path named_file(const fs::path& host)
     return error ? host : named;
 }
 
+// A rename lasts through a power cut only once the folder that holds the new name is on the
+// medium. A host file system that cannot flush a folder keeps the file all the same.
+void flush_folder(const fs::path& folder)
+{
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor && fsync(descriptor.get()) == 0)
+        faults::count_folder_flush();
+}
+
 // Moving counts as a write, so it can fail as one does.
 bool put_in_place(const fs::path& from, const fs::path& to, std::int64_t replaced)
 {
     if (!faults::admit_write(0) || std::rename(from.c_str(), to.c_str()) != 0)
         return false;
     faults::release(replaced);
+    flush_folder(to.parent_path());
     return true;
 }
 

@@ -33,17 +33,19 @@ bool create_folder(std::u16string_view path);
 // A read-only file stays, as the device keeps it.
 bool delete_file(std::u16string_view path);
 
-// Takes the place of a file at `to` in one step, unless that one is read-only.
+// Takes the place of a file at `to` in one step, unless that one is read-only. The folder is
+// flushed afterwards, so that the new name outlasts a power cut.
 bool move_file(std::u16string_view from, std::u16string_view to);
 
 std::optional<std::string> read_whole_file(std::u16string_view path);
 
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
-// The file stays what it was: its mode, its owner and group as far as the process may set them,
-// and a link stays a link while the file that it names is replaced. Only a new file takes the
-// umask's mode. A read-only file, or one that the process may not write, keeps its contents. A
-// write that is bound to be refused, to such a file or into a folder that cannot be written, is
-// refused before a byte is written.
+// The data and then the folder are flushed before the write counts as done. The file stays what
+// it was: its mode, its owner and group as far as the process may set them, and a link stays a
+// link while the file that it names is replaced. Only a new file takes the umask's mode. A
+// read-only file, or one that the process may not write, keeps its contents. A write that is bound
+// to be refused, to such a file or into a folder that cannot be written, is refused before a byte
+// is written.
 bool replace_whole_file(std::u16string_view path, std::string_view contents);
 
 } // namespace platform

@@ -14,6 +14,7 @@ struct Plan {
     std::chrono::seconds time_passed{0};
     std::int64_t bytes_read = 0;
     std::int64_t bytes_written = 0;
+    int folder_flushes = 0;
 };
 
 std::mutex plan_mutex;
@@ -70,6 +71,12 @@ std::int64_t StorageFaults::bytes_written() const
     return plan.bytes_written;
 }
 
+int StorageFaults::folder_flushes() const
+{
+    const std::scoped_lock lock(plan_mutex);
+    return plan.folder_flushes;
+}
+
 std::optional<std::size_t> faults::admit_write(std::size_t size)
 {
     const std::scoped_lock lock(plan_mutex);
@@ -113,6 +120,12 @@ void faults::count_written(std::size_t bytes)
 {
     const std::scoped_lock lock(plan_mutex);
     plan.bytes_written += static_cast<std::int64_t>(bytes);
+}
+
+void faults::count_folder_flush()
+{
+    const std::scoped_lock lock(plan_mutex);
+    ++plan.folder_flushes;
 }
 
 } // namespace platform

@@ -33,6 +33,9 @@ public:
     // The bytes that the device's files have given and taken since the object was made.
     std::int64_t bytes_read() const;
     std::int64_t bytes_written() const;
+
+    // How often a folder has been put on the medium, with the names that it holds.
+    int folder_flushes() const;
 };
 
 // The side that the storage asks.
@@ -51,6 +54,7 @@ std::chrono::seconds time_passed();
 
 void count_read(std::size_t bytes);
 void count_written(std::size_t bytes);
+void count_folder_flush();
 
 } // namespace faults
 

@@ -128,6 +128,19 @@ TEST_F(StorageTest, AReplacementThatFailsLeavesNoDraftWhateverItsMode)
     EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{});
 }
 
+// Until its folder is on the medium, a power cut may leave the old name or none.
+TEST_F(StorageTest, AFilePutInPlaceHasItsFolderFlushed)
+{
+    test::write_file(u"/My Documents/draft", "new");
+    const StorageFaults counts;
+    ASSERT_TRUE(replace_whole_file(u"\\My Documents\\notes", "old"));
+    EXPECT_EQ(counts.folder_flushes(), 1);
+    ASSERT_TRUE(move_file(u"\\My Documents\\draft", u"\\My Documents\\notes"));
+    EXPECT_EQ(counts.folder_flushes(), 2);
+    EXPECT_FALSE(move_file(u"\\My Documents\\draft", u"\\My Documents\\notes"));
+    EXPECT_EQ(counts.folder_flushes(), 2);
+}
+
 // A person may have made the file private; a umask applies to what the program makes anew.
 TEST_F(StorageTest, AReplacementKeepsTheModeOfTheFileThatItReplaces)
 {
