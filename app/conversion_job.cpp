@@ -3,7 +3,6 @@
 #include "app/simple_processor.h"
 #include "audio/mp3/encoder_mp3.h"
 #include "audio/mp3/file_writer_mp3.h"
-#include "base/file.h"
 #include "base/file_system.h"
 #include "base/path.h"
 
@@ -30,21 +29,6 @@ constexpr int units_per_step = 5000;
 // The device lists no name that begins with a dot, so a draft that a killed program leaves behind
 // is never seen.
 constexpr std::u16string_view draft_name = u".ringtone.part";
-
-// One program runs for each root, so a draft that is there before a job begins was left by a
-// program that was killed. It goes at once: on a full volume its room decides whether the ring tone
-// fits, and the user cannot see it to delete it. A draft that another job holds open stays.
-void remove_abandoned_draft(std::u16string_view path)
-{
-    if (!os::FileInfo(path).exists())
-        return;
-
-    // A writer keeps others from opening the file to write. The device deletes no open file, so
-    // the test is closed before the delete.
-    const bool is_in_use = os::File(path, os::OpenMode::ReadWrite).has_errors();
-    if (!is_in_use)
-        os::delete_file(path);
-}
 
 bool deserves_high_bitrate(audio::PlayChain& chain)
 {
@@ -76,13 +60,17 @@ ConversionJob::ConversionJob(std::u16string source_path, std::u16string target_p
     , chain_(audio::create_play_chain(source_path_))
     , target_bitrate_(chain_ && deserves_high_bitrate(*chain_) ? high_bitrate : standard_bitrate)
 {
-    remove_abandoned_draft(draft_path_);
+    // One program runs for each root, so a draft that is there before a job begins was left by a
+    // program that was killed. It goes at once, whatever its mode: on a full volume its room
+    // decides whether the ring tone fits, and the user cannot see it to delete it. A draft that
+    // another job holds open stays.
+    os::delete_draft(draft_path_);
 }
 
 ConversionJob::~ConversionJob()
 {
     if (has_complete_draft_)
-        os::delete_file(draft_path_);
+        os::delete_draft(draft_path_);
 }
 
 bool ConversionJob::has_room() const
@@ -122,7 +110,7 @@ bool ConversionJob::commit()
         return false;
     if (os::move_file(draft_path_, target_path_))
         return true;
-    os::delete_file(draft_path_);
+    os::delete_draft(draft_path_);
     return false;
 }
 
@@ -143,7 +131,7 @@ void ConversionJob::encode(SimpleProcessor& processor)
     has_complete_draft_ =
         !stop_requested_ && encoder.is_ok() && writer.is_ok() && writer.bytes_written() > 0;
     if (!has_complete_draft_)
-        os::delete_file(draft_path_);
+        os::delete_draft(draft_path_);
 }
 
 // Pushes the stretch once. The last step may pass the end mark by the rest of a frame or block.

@@ -71,6 +71,11 @@ void delete_file(std::u16string_view path)
     platform::delete_file(native_path(path));
 }
 
+void delete_draft(std::u16string_view path)
+{
+    platform::delete_draft(native_path(path));
+}
+
 bool move_file(std::u16string_view from, std::u16string_view to)
 {
     return platform::move_file(native_path(from), native_path(to));

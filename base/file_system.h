@@ -47,6 +47,9 @@ void create_directories(std::u16string_view path);
 
 void delete_file(std::u16string_view path);
 
+// Deletes a draft that the program made, whatever its mode, unless a writer holds it open.
+void delete_draft(std::u16string_view path);
+
 // Takes the place of a file at `to` in one step.
 bool move_file(std::u16string_view from, std::u16string_view to);
 

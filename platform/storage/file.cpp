@@ -40,6 +40,19 @@ std::size_t transfer(Call call, int descriptor, std::span<Byte> bytes, std::int6
     return done;
 }
 
+// Whether the writer now holds the file that `host` names. One that was removed or replaced before
+// the lock was taken is no longer the file of that name. A host file system that has no locks
+// lets every writer through.
+bool is_locked_by_this_writer(int descriptor, const std::filesystem::path& host)
+{
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(host.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 } // namespace
 
 std::unique_ptr<File> File::open(std::u16string_view path, Access access)
@@ -52,7 +65,35 @@ std::unique_ptr<File> File::open(std::u16string_view path, Access access)
 
 std::unique_ptr<File> File::open_draft(const std::filesystem::path& host)
 {
-    return open_on_host(host, Access::Overwrite);
+    if (!remove_draft(host))
+        return nullptr;
+
+    // Another writer that finds the draft before it is locked takes it for one that was left, and
+    // removes it; the lock or the name then tells.
+    const int descriptor = ::open(host.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    std::unique_ptr<File> file(new File(descriptor));
+    if (!is_locked_by_this_writer(descriptor, host))
+        return nullptr;
+    return file;
+}
+
+bool File::remove_draft(const std::filesystem::path& host)
+{
+    // Not followed, since a link is never a draft. One that cannot even be opened to be tested may
+    // be another user's live draft, and stays.
+    const Descriptor left(::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!left)
+        return errno == ENOENT;
+
+    // Held while the draft goes, so that two writers who find it do not remove each other's.
+    struct stat status {};
+    if (fstat(left.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !is_locked_by_this_writer(left.get(), host) || unlink(host.c_str()) != 0)
+        return false;
+    faults::release(status.st_size);
+    return true;
 }
 
 std::unique_ptr<File> File::open_on_host(const std::filesystem::path& host, Access access)
@@ -66,11 +107,10 @@ std::unique_ptr<File> File::open_on_host(const std::filesystem::path& host, Acce
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return nullptr;
 
-    // A reader's lock only keeps writers out, so it may go without. So may a writer on a host file
-    // system that has no locks.
+    // A reader's lock only keeps writers out, so it may go without.
     if (access == Access::Read)
         flock(descriptor, LOCK_SH | LOCK_NB);
-    else if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    else if (!is_locked_by_this_writer(descriptor, host))
         return nullptr;
 
     // Emptied only now, so that a refused writer has destroyed nothing.

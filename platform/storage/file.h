@@ -27,10 +27,14 @@ public:
     // opens only to be read.
     static std::unique_ptr<File> open(std::u16string_view path, Access access);
 
-    // A draft is written beside the file whose place it takes once it is whole. Its path is the
-    // host's, since a link may lead the file out of the device's folders. Null when another writer
-    // holds a draft of that name.
+    // A draft is written beside the file whose place it takes once it is whole, and its writer
+    // holds it until then. Its path is the host's, since a link may lead the file out of the
+    // device's folders. A draft of that name that no writer holds was left by an interrupted write
+    // and gives way, whatever its mode; null when another writer holds one.
     static std::unique_ptr<File> open_draft(const std::filesystem::path& host);
+
+    // Removes a draft that no writer holds, whatever its mode. True when none is left.
+    static bool remove_draft(const std::filesystem::path& host);
 
     // Gives the file the mode of `status`, and its owner and group as far as the process may set
     // them.

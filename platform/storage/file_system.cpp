@@ -191,6 +191,12 @@ bool delete_file(std::u16string_view path)
     return host && !is_read_only(*host) && remove_entry(*host);
 }
 
+bool delete_draft(std::u16string_view path)
+{
+    const auto host = host_path(path);
+    return host && File::remove_draft(*host);
+}
+
 bool move_file(std::u16string_view from, std::u16string_view to)
 {
     const auto from_host = host_path(from);

@@ -33,6 +33,11 @@ bool create_folder(std::u16string_view path);
 // A read-only file stays, as the device keeps it.
 bool delete_file(std::u16string_view path);
 
+// Deletes the program's own draft whatever its mode, unless a writer holds it open: one that an
+// interrupted write left, and a umask made read-only, would otherwise keep every later write off.
+// True when none is left.
+bool delete_draft(std::u16string_view path);
+
 // Takes the place of a file at `to` in one step, unless that one is read-only. The folder is
 // flushed afterwards, so that the new name outlasts a power cut.
 bool move_file(std::u16string_view from, std::u16string_view to);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <numeric>
 #include <thread>
@@ -275,6 +276,8 @@ TEST_F(ConversionJobTest, TakesOverAnAbandonedDraftButNotOneInUse)
         EXPECT_FALSE(whole(file).run());
         EXPECT_EQ(test::read_file(draft).size(), 100'000U);
     }
+    // A umask that takes the owner's write bit makes the draft read-only, which the job made.
+    std::filesystem::permissions(test::host_path(draft), std::filesystem::perms(0444));
     EXPECT_TRUE(whole(file).run());
     EXPECT_EQ(test::names_in(u"/Rings"), Names{"tone.mp3"});
     EXPECT_NEAR(result().seconds(), 1.25, 0.1);

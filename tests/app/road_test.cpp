@@ -8,6 +8,9 @@
 #include "skinner/controls/control_frame.h"
 #include "tests/app/app_fixture.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <tuple>
 
@@ -181,6 +184,43 @@ TEST_P(WithSoftKeys, TheLeftKeyAloneWalksTheWholeRoad)
     ASSERT_TRUE(device.advance_until([&] { return device.has_ended(); }));
     EXPECT_EQ(assigned_ring_tone(), ring_tone_folder() + u"/Song_001.mp3");
     expect_stretch(stretch_in(u"Song_001.mp3"), 1, 3);
+}
+
+using UnderAUmaskThatMakesFilesReadOnly = AppTest;
+
+// What the program makes anew is read-only, the draft that a killed program left too; what the
+// user made stays as they made it.
+TEST_F(UnderAUmaskThatMakesFilesReadOnly, TheLeftKeyGetsPastALeftDraftAndKeepsTheUsersFiles)
+{
+    namespace fs = std::filesystem;
+    const fs::path settings = host_path(u"%app_path%/Settings.xml");
+    const fs::path kept = settings.parent_path().parent_path() / "kept.xml";
+    const std::string written = R"(<Settings><Filelist SelectedPath="\Song.wav"/></Settings>)";
+    write_file(u"%app_path%/kept.xml", written);
+    fs::rename(host_path(u"%app_path%/kept.xml"), kept);
+    fs::permissions(kept, fs::perms(0600));
+    fs::create_symlink(kept, settings);
+    write_file(u"/Windows/registry.ini", "");
+    write_file(u"/Windows/Rings/.ringtone.part", "left");
+    fs::permissions(host_path(u"/Windows/Rings/.ringtone.part"), fs::perms(0444));
+
+    const mode_t umask_before = umask(0222);
+    user.start_program();
+    for (int press = 0; press < 4; ++press) {
+        device.press_left_soft_key();
+        device.advance(2s);
+    }
+    device.press_left_soft_key();
+    const bool has_ended = device.advance_until([&] { return device.has_ended(); });
+    umask(umask_before);
+
+    ASSERT_TRUE(has_ended);
+    EXPECT_EQ(assigned_ring_tone(), ring_tone_folder() + u"/Song_001.mp3");
+    EXPECT_EQ(names_in(ring_tone_folder()), std::vector<std::string>{"Song_001.mp3"});
+    EXPECT_EQ(fs::status(host_path(u"/Windows/registry.ini")).permissions(), fs::perms(0644));
+    EXPECT_TRUE(fs::is_symlink(settings));
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0600));
+    EXPECT_NE(read_text_file(u"%app_path%/Settings.xml"), written);
 }
 
 class WithToolBar : public AppTest {

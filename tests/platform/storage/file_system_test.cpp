@@ -189,6 +189,39 @@ TEST_F(StorageTest, ALinkStaysALinkAndTheFileThatItNamesIsReplaced)
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
 }
 
+// Under a umask that takes the owner's write bit, the draft that an interrupted write leaves is
+// read-only, and the device lists no name that begins with a dot for the user to delete it.
+TEST_F(StorageTest, ADraftThatAWriteLeftGivesWayToTheNextWhateverItsMode)
+{
+    test::write_file(u"/My Documents/notes", "old");
+    for (const mode_t mode : {0644, 0444}) {
+        test::write_file(u"/My Documents/notes.new", "left");
+        chmod((documents / "notes.new").c_str(), mode);
+        EXPECT_TRUE(replace_whole_file(u"\\My Documents\\notes", "new")) << std::oct << mode;
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+        EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+    }
+}
+
+TEST_F(StorageTest, ADraftThatAWriterHoldsOrALinkOfADraftsNameKeepsTheWriteOff)
+{
+    test::write_file(u"/My Documents/notes", "old");
+    test::write_file(u"/elsewhere", "theirs");
+    test::write_file(u"/My Documents/notes.new", "held");
+    {
+        const auto writer = File::open(u"\\My Documents\\notes.new", File::Access::Write);
+        EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "new"));
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes.new"), "held");
+    }
+    fs::remove(documents / "notes.new");
+    fs::create_symlink("../elsewhere", documents / "notes.new");
+    EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "new"));
+    EXPECT_EQ(test::read_text_file(u"/elsewhere"), "theirs");
+
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "old");
+    EXPECT_TRUE(fs::is_symlink(documents / "notes.new"));
+}
+
 TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
 {
     StorageFaults faults;
