@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace platform {
@@ -43,7 +44,7 @@ void edit_keeping_the_time(std::u16string_view path, std::string_view text)
     const fs::path probe_host = host.parent_path() / ".tick";
     stat(host.c_str(), &read);
     do {
-        test::write_file(u"/Windows/.tick", "");
+        std::ofstream(probe_host).put('.');
         stat(probe_host.c_str(), &probe);
     } while (std::pair(probe.st_ctim.tv_sec, probe.st_ctim.tv_nsec) <=
              std::pair(read.st_ctim.tv_sec, read.st_ctim.tv_nsec));
