@@ -1,4 +1,5 @@
 #include "bench/rows.h"
+#include "platform/storage/storage_faults.h"
 #include "skinner/form/form.h"
 #include "tests/support/user.h"
 
@@ -30,18 +31,36 @@ void fill_registry(std::size_t bytes)
     registry << "[HKEY_CURRENT_USER\\Software\\Norvel]\nLog=0\n";
 }
 
+// When a start comes after the registry's last change. The store reads the file again at each use
+// while its change time is within a tick of the clock, as an edit within that tick may keep its
+// size and its times.
+enum class Since {
+    PastTheTick, // a start on another day: the file is read once
+    JustNow,     // a start at once after another program has written the file
+};
+
+// More than the tick, and added to the storage's clock rather than waited for.
+constexpr std::chrono::seconds past_the_tick{3};
+
 // The program rests only once its first paint has reached the screen, since the host is shown what
 // has changed before it is asked to wait. So a start ends where the program first comes to rest.
-// Each start finds the registry changed, as a program that starts anew reads it anew.
-template <std::size_t RegistryBytes>
+// Each start finds the registry changed since the last one, as a program that starts anew reads it
+// anew.
+template <std::size_t RegistryBytes, Since since>
 void start(benchmark::State& state)
 {
+    platform::StorageFaults storage;
     test::User user(test::DeviceKind::PocketPC, screen);
     fill_registry(RegistryBytes);
     const fs::path registry = test::host_path(u"/Windows/registry.ini");
-    // Written a day ago, so that the seconds added below leave it in the past, where a file's
-    // time tells of every change.
+    // Written a day ago, so that the seconds added below leave it in the past.
     fs::last_write_time(registry, fs::last_write_time(registry) - std::chrono::hours(24));
+    const auto change_registry = [&] {
+        fs::last_write_time(registry, fs::last_write_time(registry) + std::chrono::seconds(1));
+        if (since == Since::PastTheTick)
+            storage.let_time_pass(past_the_tick);
+    };
+    change_registry();
     for ([[maybe_unused]] const auto iteration : state) {
         user.start_program();
         state.PauseTiming();
@@ -49,7 +68,7 @@ void start(benchmark::State& state)
             state.SkipWithError("the program did not show its main form");
         user.device().close_program();
         user.device().record().shown_areas.clear();
-        fs::last_write_time(registry, fs::last_write_time(registry) + std::chrono::seconds(1));
+        change_registry();
         state.ResumeTiming();
     }
 }
@@ -98,12 +117,19 @@ void open_folder(benchmark::State& state)
     }
 }
 
-const Row first_screen = duration("Start-up: to the first painted screen, 480x640", start<0>);
+const Row first_screen =
+    duration("Start-up: to the first painted screen, 480x640", start<0, Since::PastTheTick>);
 const Row large_registry =
-    duration("Start-up: to the first painted screen, with a registry of 20 MB", start<20'000'000>);
+    duration("Start-up: to the first painted screen, with a registry of 20 MB",
+             start<20'000'000, Since::PastTheTick>);
 // A start of about 25 ms may take a second more with so large a registry, which is read once.
 const Row registry_growth = ratio("Start-up: with a registry of 20 MB, to one of a few lines",
                                   large_registry, first_screen, 40);
+// Within the tick the whole file is read at each use, from the start to its first rest. The row
+// has no limit, but keeps that cost in sight.
+const Row fresh_large_registry =
+    duration("Start-up: with a registry of 20 MB, at once after another program wrote it",
+             start<20'000'000, Since::JustNow>);
 const Row main_form = duration("Repaint: the main form, 480x640", repaint);
 const Row start_to_repaint =
     ratio("Start-up: to the first painted screen, to one repaint", first_screen, main_form);
