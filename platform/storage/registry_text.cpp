@@ -53,18 +53,41 @@ std::optional<std::pair<Encoding, std::string>> decoded(std::string_view bytes)
     return std::pair(Encoding::Utf8, std::string(bytes));
 }
 
+// Either of them ends a line, and the two together end one.
+constexpr std::string_view line_end_characters = "\r\n";
+
+std::string_view spelling(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::CrLf:
+        return "\r\n";
+    case LineEnd::Cr:
+        return "\r";
+    }
+    return "\n";
+}
+
+// The line end that `text` begins with.
+LineEnd line_end_at(std::string_view text)
+{
+    if (text.starts_with(spelling(LineEnd::CrLf)))
+        return LineEnd::CrLf;
+    return text.starts_with('\r') ? LineEnd::Cr : LineEnd::Lf;
+}
+
 // Each line without its line end. What follows the last line end is a line too, unless it is
 // empty.
-std::vector<std::string> split_lines(std::string_view text, bool ends_lines_with_cr)
+std::vector<std::string> split_lines(std::string_view text)
 {
     std::vector<std::string> lines;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (ends_lines_with_cr && line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::size_t end = std::min(text.find_first_of(line_end_characters), text.size());
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end);
+        if (!text.empty())
+            text.remove_prefix(spelling(line_end_at(text)).size());
     }
     return lines;
 }
@@ -78,15 +101,15 @@ std::optional<RegistryText> decode_registry_text(std::string_view bytes)
         return std::nullopt;
 
     const std::string_view utf8 = text->second;
-    const std::size_t first_line_end = utf8.find('\n');
-    const bool ends_lines_with_cr =
-        first_line_end != utf8.npos && first_line_end > 0 && utf8[first_line_end - 1] == '\r';
-    return RegistryText{text->first, ends_lines_with_cr, split_lines(utf8, ends_lines_with_cr)};
+    const std::size_t first_line_end = utf8.find_first_of(line_end_characters);
+    const LineEnd line_end =
+        first_line_end != utf8.npos ? line_end_at(utf8.substr(first_line_end)) : LineEnd::Lf;
+    return RegistryText{text->first, line_end, split_lines(utf8)};
 }
 
 std::string encode_registry_text(const RegistryText& text)
 {
-    const std::string_view line_end = text.ends_lines_with_cr ? "\r\n" : "\n";
+    const std::string_view line_end = spelling(text.line_end);
     std::string utf8;
     for (const std::string& line : text.lines)
         utf8.append(line).append(line_end);

@@ -1,8 +1,8 @@
 #pragma once
 
 // How the registry file's bytes become lines and go back. A person's editor may have saved the file
-// in UTF-16 or marked it as UTF-8, and with Windows' line ends; it is written back as it came, mark
-// and line ends and all.
+// in UTF-16 or marked it as UTF-8, and with Windows' or the older Mac's line ends; it is written
+// back as it came, mark and line ends and all.
 
 #include <optional>
 #include <string>
@@ -18,12 +18,20 @@ enum class Encoding {
     Utf16BigEndian,
 };
 
+// Unix's, Windows' and the older Mac's. A file may mix them, and each ends a line wherever it
+// stands.
+enum class LineEnd {
+    Lf,
+    CrLf,
+    Cr,
+};
+
 struct RegistryText {
     Encoding encoding = Encoding::Utf8;
 
     // Taken from the file's first line end. Every line is then written with it, the lines that the
     // file held too.
-    bool ends_lines_with_cr = false;
+    LineEnd line_end = LineEnd::Lf;
 
     std::vector<std::string> lines; // UTF-8, without their line ends
 };

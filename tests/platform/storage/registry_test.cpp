@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <utility>
 
 namespace platform {
@@ -248,7 +249,7 @@ TEST_F(RegistryFileTest, AFileIsWrittenBackInItsEncodingAndWithItsLineEnds)
     const std::u16string heading = u'[' + std::u16string(key) + u']';
     for (const Mark mark :
          {Mark::None, Mark::Utf8, Mark::Utf16LittleEndian, Mark::Utf16BigEndian}) {
-        for (const std::u16string_view end : {u"\n", u"\r\n"}) {
+        for (const std::u16string_view end : {u"\n", u"\r\n", u"\r"}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(mark) << " " << end.size());
             const auto lines = [&](std::initializer_list<std::u16string_view> lines) {
                 std::u16string text;
@@ -268,6 +269,19 @@ TEST_F(RegistryFileTest, AFileIsWrittenBackInItsEncodingAndWithItsLineEnds)
                              u"Log=1"}));
         }
     }
+}
+
+// An editor may leave lines of the other kinds among those of the first.
+TEST_F(RegistryFileTest, EveryKindOfLineEndEndsALine)
+{
+    test::write_file(registry_file, "[A]\r\nx=1\ry=2\nz=3\r\n\r[B]\rw=4");
+
+    for (const auto& [key, name, value] : {std::tuple(u"A", u"x", 1U), std::tuple(u"A", u"y", 2U),
+                                           std::tuple(u"A", u"z", 3U), std::tuple(u"B", u"w", 4U)})
+        EXPECT_EQ(read_registry_value(key, name), RegistryValue(value)) << to_utf8(name);
+    EXPECT_TRUE(write_registry_value(u"B", u"w", 5U));
+    EXPECT_EQ(test::read_text_file(registry_file),
+              "[A]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n[B]\r\nw=5\r\n");
 }
 
 TEST_F(RegistryFileTest, AFileThatHoldsNoTextInItsEncodingIsNeitherReadNorWritten)
