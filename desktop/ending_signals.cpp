@@ -16,12 +16,18 @@ namespace {
 
 constexpr std::array ending_signals = {SIGTERM, SIGHUP, SIGINT};
 
-sigset_t ending_signal_set()
+// A signal that the parent has set to be ignored, as nohup and a script's background job do, is
+// left out: were it blocked, it would be queued for the descriptor all the same.
+sigset_t heeded_signal_set()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signal : ending_signals)
-        sigaddset(&set, signal);
+    for (const int signal : ending_signals) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler != SIG_IGN)
+            sigaddset(&set, signal);
+    }
     return set;
 }
 
@@ -43,8 +49,7 @@ sigset_t ending_signal_set()
 EndingSignals::EndingSignals(std::function<void()> close)
     : close_(std::move(close))
 {
-    // A signal that the program's parent has ignored, as nohup does, is never seen here.
-    const sigset_t set = ending_signal_set();
+    const sigset_t set = heeded_signal_set();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     signals_ = platform::Descriptor(signalfd(-1, &set, SFD_CLOEXEC));
     stop_signal_ = platform::Descriptor(eventfd(0, EFD_CLOEXEC));

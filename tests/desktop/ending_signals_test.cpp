@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -15,10 +16,11 @@ namespace desktop {
 namespace {
 
 // The signals are the whole process's and may end it, so each case has a child of its own. It
-// writes 'c' each time that it is asked to close.
+// starts with the given signals ignored, as under nohup, and writes 'c' each time that it is asked
+// to close.
 class Child {
 public:
-    explicit Child(bool closes_in_order)
+    Child(bool closes_in_order, const std::vector<int>& ignored)
     {
         std::array<int, 2> ends{};
         if (pipe2(ends.data(), O_CLOEXEC) != 0)
@@ -29,6 +31,8 @@ public:
         id_ = fork();
         if (id_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (const int signal : ignored)
+                std::signal(signal, SIG_IGN);
             EndingSignals signals([&] { write(to_parent.get(), "c", 1); });
             if (closes_in_order)
                 signals.close_in_order();
@@ -78,21 +82,29 @@ private:
     bool has_ended_ = false;
 };
 
-TEST(EndingSignalsTest, EachAsksForTheCloseOnceItIsInOrderAndACtrlCAfterOneEndsAtOnce)
+// An ignored signal is sent first: it must neither ask for the close nor end the child, so the
+// signals after it find the child as they would have without it.
+TEST(EndingSignalsTest,
+     EachAsksForTheCloseOnceItIsInOrderACtrlCAfterOneEndsAtOnceAndAnIgnoredOneDoesNothing)
 {
     const struct {
         bool closes_in_order;
+        std::vector<int> ignored;
         std::vector<int> signals;
         std::size_t closes;
     } cases[] = {
-        {false, {SIGHUP}, 0},
-        {true, {SIGTERM, SIGHUP, SIGHUP, SIGINT}, 3},
-        {true, {SIGINT, SIGINT}, 1},
+        {false, {}, {SIGHUP}, 0},        {true, {}, {SIGTERM, SIGHUP, SIGHUP, SIGINT}, 3},
+        {true, {}, {SIGINT, SIGINT}, 1}, {false, {SIGHUP}, {SIGTERM}, 0},
+        {false, {SIGINT}, {SIGTERM}, 0}, {true, {SIGHUP}, {SIGTERM, SIGINT}, 1},
     };
-    for (const auto& [closes_in_order, signals, closes] : cases) {
-        SCOPED_TRACE(testing::Message() << closes_in_order << " " << strsignal(signals.front()));
-        Child child(closes_in_order);
+    for (const auto& [closes_in_order, ignored, signals, closes] : cases) {
+        SCOPED_TRACE(testing::Message() << closes_in_order << " "
+                                        << (ignored.empty() ? "" : strsignal(ignored.front()))
+                                        << " " << strsignal(signals.front()));
+        Child child(closes_in_order, ignored);
         ASSERT_EQ(child.next_word(), 'r');
+        for (const int signal : ignored)
+            kill(child.id(), signal);
         for (std::size_t i = 0; i < closes; ++i) {
             kill(child.id(), signals[i]);
             EXPECT_EQ(child.next_word(), 'c') << i;
