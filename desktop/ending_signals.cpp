@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 #include <utility>
 
 namespace desktop {
@@ -46,20 +47,30 @@ sigset_t heeded_signal_set()
 
 } // namespace
 
+// Nothing would ever take a blocked signal without the descriptors and the thread, so where they
+// cannot be made the signals keep their actions and end the program as they end any other.
 EndingSignals::EndingSignals(std::function<void()> close)
     : close_(std::move(close))
 {
     const sigset_t set = heeded_signal_set();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
     signals_ = platform::Descriptor(signalfd(-1, &set, SFD_CLOEXEC));
     stop_signal_ = platform::Descriptor(eventfd(0, EFD_CLOEXEC));
-    thread_ = std::thread(&EndingSignals::take_signals, this);
+    if (!signals_ || !stop_signal_)
+        return;
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    try {
+        thread_ = std::thread(&EndingSignals::take_signals, this);
+    } catch (const std::system_error&) {
+        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    }
 }
 
 EndingSignals::~EndingSignals()
 {
-    eventfd_write(stop_signal_.get(), 1);
-    thread_.join();
+    if (thread_.joinable()) {
+        eventfd_write(stop_signal_.get(), 1);
+        thread_.join();
+    }
 }
 
 void EndingSignals::unblock(sigset_t& mask)

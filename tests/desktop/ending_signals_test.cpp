@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -16,11 +17,12 @@ namespace desktop {
 namespace {
 
 // The signals are the whole process's and may end it, so each case has a child of its own. It
-// starts with the given signals ignored, as under nohup, and writes 'c' each time that it is asked
-// to close.
+// starts with the given signals ignored, as under nohup, and may be left room for only a few more
+// descriptors. It writes 'c' each time that it is asked to close.
 class Child {
 public:
-    Child(bool closes_in_order, const std::vector<int>& ignored)
+    Child(bool closes_in_order, const std::vector<int>& ignored,
+          std::optional<int> descriptors_left = std::nullopt)
     {
         std::array<int, 2> ends{};
         if (pipe2(ends.data(), O_CLOEXEC) != 0)
@@ -33,6 +35,8 @@ public:
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             for (const int signal : ignored)
                 std::signal(signal, SIG_IGN);
+            if (descriptors_left)
+                limit_descriptors(*descriptors_left);
             EndingSignals signals([&] { write(to_parent.get(), "c", 1); });
             if (closes_in_order)
                 signals.close_in_order();
@@ -77,6 +81,15 @@ public:
     }
 
 private:
+    // The lowest free number is the next to be given, and every number below it is in use.
+    static void limit_descriptors(int left)
+    {
+        const int next = dup(STDERR_FILENO);
+        close(next);
+        const rlimit limit = {static_cast<rlim_t>(next + left), static_cast<rlim_t>(next + left)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+
     platform::Descriptor from_child_;
     pid_t id_ = 0;
     bool has_ended_ = false;
@@ -112,6 +125,19 @@ TEST(EndingSignalsTest,
         kill(child.id(), signals.back());
         EXPECT_EQ(child.next_word(), std::nullopt);
         EXPECT_EQ(child.ending_signal(), signals.back());
+    }
+}
+
+// Neither the descriptor that takes the signals nor the one that stops its thread can be made.
+TEST(EndingSignalsTest, WhereTheyCannotBeTakenTheSignalsEndTheProgramAsTheyEndAnyOther)
+{
+    for (const int descriptors_left : {0, 1}) {
+        SCOPED_TRACE(descriptors_left);
+        Child child(true, {}, descriptors_left);
+        ASSERT_EQ(child.next_word(), 'r');
+        kill(child.id(), SIGHUP);
+        EXPECT_EQ(child.next_word(), std::nullopt);
+        EXPECT_EQ(child.ending_signal(), SIGHUP);
     }
 }
 
