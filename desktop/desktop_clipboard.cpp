@@ -26,8 +26,9 @@ bool clipboard_has_owner()
 
 } // namespace
 
-DesktopClipboard::DesktopClipboard()
+DesktopClipboard::DesktopClipboard(const bool& has_lost_display)
     : Fl_Widget(0, 0, 0, 0)
+    , has_lost_display_(has_lost_display)
 {
 }
 
@@ -39,7 +40,7 @@ std::u16string DesktopClipboard::text()
     pasted_.reset();
     Fl::paste(*this, clipboard);
     const auto deadline = steady_clock::now() + patience;
-    while (!pasted_ && steady_clock::now() < deadline)
+    while (!pasted_ && !has_lost_display_ && steady_clock::now() < deadline)
         Fl::wait(std::chrono::duration<double>(deadline - steady_clock::now()).count());
     return platform::to_utf16(pasted_.value_or(""));
 }

@@ -11,7 +11,8 @@ namespace desktop {
 // The desktop's clipboard. It is a widget, never shown, because FLTK pastes only into widgets.
 class DesktopClipboard final : private Fl_Widget {
 public:
-    DesktopClipboard();
+    // The wait for a paste ends when the display goes away.
+    explicit DesktopClipboard(const bool& has_lost_display);
 
     // Empty when the program that holds the text does not hand it over in good time.
     std::u16string text();
@@ -21,6 +22,7 @@ private:
     void draw() override {}
     int handle(int event) override;
 
+    const bool& has_lost_display_;
     std::optional<std::string> pasted_;
 };
 

@@ -3,8 +3,11 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/XKBlib.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -28,16 +31,27 @@ void on_display_missing(const char*, ...)
     end_without_display("cannot open the display");
 }
 
-void on_display_lost(const char*, ...)
+// libX11 tells of a lost connection here first, where it would print lines of its own.
+int on_connection_error(Display*)
 {
-    end_without_display("the display has gone away");
+    return 0;
 }
 
-void open_display()
+// And here next, where it would end the process. Once this returns, the call that found the loss
+// returns with nothing, and so does every later call.
+void on_display_lost(Display*, void* has_lost_display)
+{
+    std::fprintf(stderr, "peltora: the display has gone away (DISPLAY is \"%s\")\n",
+                 XDisplayName(nullptr));
+    *static_cast<bool*>(has_lost_display) = true;
+}
+
+void open_display(bool& has_lost_display)
 {
     Fl::fatal = on_display_missing;
     Fl::visual(FL_RGB);
-    Fl::fatal = on_display_lost;
+    XSetIOErrorHandler(on_connection_error);
+    XSetIOErrorExitHandler(fl_display, on_display_lost, &has_lost_display);
 
     // Otherwise a held key also goes up before each repeat, which FLTK does not always hide.
     XkbSetDetectableAutoRepeat(fl_display, True, nullptr);
@@ -83,19 +97,45 @@ Fl_Cursor desktop_cursor(SystemCursor cursor)
 DesktopHost::DesktopHost(std::function<void()> on_window_opening)
     : on_window_opening_(std::move(on_window_opening))
     , wake_signal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    , window_(std::make_unique<ScreenWindow>())
+    , clipboard_(has_lost_display_)
 {
-    open_display();
+    open_display(has_lost_display_);
     Fl::add_fd(wake_signal_.get(), FL_READ, clear_wake_signal);
 }
 
+// Hiding a window that has been shown speaks to the display. FLTK keeps it listed until the
+// process ends.
 DesktopHost::~DesktopHost()
 {
     Fl::remove_fd(wake_signal_.get());
+    if (has_lost_display_ && window_->shown())
+        static_cast<void>(window_.release());
 }
 
+// The display may go away during any call to it, and most often while FLTK waits for it.
 void DesktopHost::wait(std::optional<std::chrono::milliseconds> timeout)
 {
-    Fl::wait(timeout ? std::chrono::duration<double>(*timeout).count() : forever);
+    if (has_lost_display_)
+        await_wake(timeout);
+    else
+        Fl::wait(timeout ? std::chrono::duration<double>(*timeout).count() : forever);
+
+    if (has_lost_display_ && !has_asked_to_close_) {
+        has_asked_to_close_ = true;
+        platform::close_program();
+    }
+}
+
+// Without FLTK, whose wait would find the lost connection ready at once, again and again.
+void DesktopHost::await_wake(std::optional<std::chrono::milliseconds> timeout)
+{
+    pollfd watched = {wake_signal_.get(), POLLIN, 0};
+    poll(&watched, 1,
+         timeout
+             ? static_cast<int>(std::min<std::chrono::milliseconds::rep>(timeout->count(), INT_MAX))
+             : -1);
+    clear_wake_signal(wake_signal_.get(), nullptr);
 }
 
 void DesktopHost::wake()
@@ -105,30 +145,45 @@ void DesktopHost::wake()
 
 void DesktopHost::show(const platform::Bitmap& screen, const RECT& changed)
 {
-    if (!window_.shown())
+    if (has_lost_display_)
+        return;
+    if (!window_->shown())
         on_window_opening_();
-    window_.update(screen, changed);
+    window_->update(screen, changed);
 }
 
 // A device shows no cursor most of the time, but a mouse needs one.
 void DesktopHost::show_cursor(HCURSOR cursor)
 {
-    window_.cursor(desktop_cursor(cursor.value_or(IDC_ARROW)));
+    if (has_lost_display_)
+        return;
+    window_->cursor(desktop_cursor(cursor.value_or(IDC_ARROW)));
 
     // The wait cursor is set just before the program stops coming round to wait().
     XFlush(fl_display);
 }
 
+std::u16string DesktopHost::clipboard_text()
+{
+    return has_lost_display_ ? std::u16string() : clipboard_.text();
+}
+
+void DesktopHost::set_clipboard_text(std::u16string_view text)
+{
+    if (!has_lost_display_)
+        clipboard_.set_text(text);
+}
+
 void DesktopHost::come_to_front()
 {
-    if (window_.shown())
-        window_.show();
+    if (!has_lost_display_ && window_->shown())
+        window_->show();
 }
 
 void DesktopHost::go_to_back()
 {
-    if (window_.shown())
-        window_.iconize();
+    if (!has_lost_display_ && window_->shown())
+        window_->iconize();
 }
 
 } // namespace desktop

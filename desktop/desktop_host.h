@@ -6,6 +6,7 @@
 #include "platform/host.h"
 
 #include <functional>
+#include <memory>
 
 namespace desktop {
 
@@ -13,9 +14,14 @@ namespace desktop {
 // hands over to a running instance shows nothing.
 class DesktopHost final : public platform::Host {
 public:
-    // Without a display, now or later, the process ends with one line and exit status 1.
+    // Without a display the process ends with one line and exit status 1. A display that goes away
+    // later, as at a logout, is told in one line too, and the program is closed as its window's
+    // close button closes it: the screen is the program's own, so nothing of the close needs the
+    // display.
     explicit DesktopHost(std::function<void()> on_window_opening);
     ~DesktopHost() override;
+
+    bool has_lost_display() const { return has_lost_display_; }
 
     void wait(std::optional<std::chrono::milliseconds> timeout) override;
     void wake() override;
@@ -23,8 +29,8 @@ public:
     void show(const platform::Bitmap& screen, const RECT& changed) override;
     void show_cursor(HCURSOR cursor) override;
 
-    std::u16string clipboard_text() override { return clipboard_.text(); }
-    void set_clipboard_text(std::u16string_view text) override { clipboard_.set_text(text); }
+    std::u16string clipboard_text() override;
+    void set_clipboard_text(std::u16string_view text) override;
 
     void come_to_front() override;
     void go_to_back() override;
@@ -32,9 +38,16 @@ public:
     bool is_attended() const override { return true; }
 
 private:
+    void await_wake(std::optional<std::chrono::milliseconds> timeout);
+
     std::function<void()> on_window_opening_;
     platform::Descriptor wake_signal_;
-    ScreenWindow window_;
+
+    // Once the display has gone away nothing may speak to it again.
+    bool has_lost_display_ = false;
+    bool has_asked_to_close_ = false;
+
+    std::unique_ptr<ScreenWindow> window_;
     DesktopClipboard clipboard_;
 };
 

@@ -48,7 +48,10 @@ int run(std::span<char*> arguments, EndingSignals& signals)
     platform::set_launcher(xdg_open);
 
     const platform::HostAttachment attachment(host, model);
-    return WinMain(command_line_of(arguments));
+    const int status = WinMain(command_line_of(arguments));
+
+    // A program that has lost its display has ended in order, but not by the user's choice.
+    return host.has_lost_display() ? EXIT_FAILURE : status;
 }
 
 } // namespace

@@ -182,6 +182,34 @@ TEST_F(EndToEndTest,
     }
 }
 
+// A logout ends the display with the program, and the display may go first, so that the signal
+// comes during the close that its loss has begun. Nothing of the close needs the display, so it
+// is the close that the window's close button makes, though the program says that the display has
+// gone.
+TEST_F(EndToEndTest, LosingTheDisplayDuringAConversionSavesTheSettingsAndLeavesNoFile)
+{
+    const std::optional<int> endings[] = {std::nullopt, SIGTERM};
+    for (const std::optional<int> signal : endings) {
+        SCOPED_TRACE(signal ? "at a logout" : "the display alone");
+        test::write_file(settings, settings_before);
+        test::Process program = start();
+        ASSERT_NO_FATAL_FAILURE(go_to_long_conversion(program));
+        const std::string lost_display = display.name();
+        display.log_out();
+        if (signal)
+            program.send_signal(*signal);
+        EXPECT_EQ(program.wait(), 1);
+        const std::string output = program.output();
+        EXPECT_EQ(std::ranges::count(output, '\n'), 3) << output;
+        EXPECT_TRUE(output.ends_with("peltora: the display has gone away (DISPLAY is \"" +
+                                     lost_display + "\")\n"))
+            << output;
+        EXPECT_TRUE(settings_name_the_song());
+        EXPECT_EQ(test::names_in(rings), Names{});
+        EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
+    }
+}
+
 // Nothing of the user's is there yet, and the program may be waiting for another instance.
 TEST_F(EndToEndTest, ACtrlCBeforeTheWindowOpensEndsTheProgramAtOnce)
 {

@@ -41,20 +41,37 @@ std::string await_display_name(Process& server)
     return ':' + number;
 }
 
-} // namespace
-
-VirtualDisplay::VirtualDisplay()
-    : server_(
-          {"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"})
-    , name_(await_display_name(server_))
+std::unique_ptr<Process> start_server()
 {
+    return std::make_unique<Process>(std::vector<std::string>{
+        "Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
 }
 
 // Given the chance, the server removes its socket.
+void end(Process& server)
+{
+    server.send_signal(SIGTERM);
+    server.wait();
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay()
+    : server_(start_server())
+    , name_(await_display_name(*server_))
+{
+}
+
 VirtualDisplay::~VirtualDisplay()
 {
-    server_.send_signal(SIGTERM);
-    server_.wait();
+    end(*server_);
+}
+
+void VirtualDisplay::log_out()
+{
+    end(*server_);
+    server_ = start_server();
+    name_ = await_display_name(*server_);
 }
 
 std::vector<VirtualDisplay::WindowId> VirtualDisplay::windows() const

@@ -21,6 +21,10 @@ public:
     // For DISPLAY.
     const std::string& name() const { return name_; }
 
+    // As at a logout: the server ends, and every program on it loses its connection. Another takes
+    // its place, as at the next login.
+    void log_out();
+
     // The windows titled "Peltora" that are on the screen.
     std::vector<WindowId> windows() const;
 
@@ -36,7 +40,7 @@ public:
     platform::Bitmap picture_of(WindowId window) const;
 
 private:
-    Process server_;
+    std::unique_ptr<Process> server_;
     std::string name_;
 };
 
