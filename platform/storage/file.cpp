@@ -63,14 +63,14 @@ std::unique_ptr<File> File::open(std::u16string_view path, Access access)
     return open_on_host(*host, access);
 }
 
-std::unique_ptr<File> File::open_draft(const std::filesystem::path& host)
+std::unique_ptr<File> File::open_draft(const std::filesystem::path& host, mode_t mode)
 {
     if (!remove_draft(host))
         return nullptr;
 
     // Another writer that finds the draft before it is locked takes it for one that was left, and
     // removes it; the lock or the name then tells.
-    const int descriptor = ::open(host.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    const int descriptor = ::open(host.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
     if (descriptor < 0)
         return nullptr;
     std::unique_ptr<File> file(new File(descriptor));
@@ -98,7 +98,7 @@ bool File::remove_draft(const std::filesystem::path& host)
 
 std::unique_ptr<File> File::open_on_host(const std::filesystem::path& host, Access access)
 {
-    const int descriptor = ::open(host.c_str(), open_flags(access), 0666);
+    const int descriptor = ::open(host.c_str(), open_flags(access), new_file_mode);
     if (descriptor < 0)
         return nullptr;
     std::unique_ptr<File> file(new File(descriptor));
@@ -153,6 +153,7 @@ void File::take_attributes(const struct stat& status)
 
 bool File::flush()
 {
+    faults::flushing();
     return fdatasync(descriptor_.get()) == 0;
 }
 

@@ -23,6 +23,12 @@ public:
         ReadWrite, // likewise
     };
 
+    // The modes that a file is made with, less the umask: any new file's, and that of a draft
+    // which is to take the place of a file that may be private.
+    static constexpr mode_t new_file_mode =
+        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    static constexpr mode_t owner_only_mode = S_IRUSR | S_IWUSR;
+
     // Null when the path names no regular file that can be opened this way. A read-only file
     // opens only to be read.
     static std::unique_ptr<File> open(std::u16string_view path, Access access);
@@ -30,8 +36,9 @@ public:
     // A draft is written beside the file whose place it takes once it is whole, and its writer
     // holds it until then. Its path is the host's, since a link may lead the file out of the
     // device's folders. A draft of that name that no writer holds was left by an interrupted write
-    // and gives way, whatever its mode; null when another writer holds one.
-    static std::unique_ptr<File> open_draft(const std::filesystem::path& host);
+    // and gives way, whatever its mode; null when another writer holds one. It is made with `mode`
+    // less the umask.
+    static std::unique_ptr<File> open_draft(const std::filesystem::path& host, mode_t mode);
 
     // Removes a draft that no writer holds, whatever its mode. True when none is left.
     static bool remove_draft(const std::filesystem::path& host);

@@ -235,20 +235,23 @@ bool replace_whole_file(std::u16string_view path, std::string_view contents)
     if (!may_replace(host))
         return false;
 
-    // The file stays open until it is in place, which keeps a second writer off the draft.
-    const auto draft = File::open_draft(draft_host);
+    struct stat replaced {};
+    const bool exists = stat(host.c_str(), &replaced) == 0;
+
+    // The file stays open until it is in place, which keeps a second writer off the draft. The
+    // file may be private, so its draft is the owner's alone while the data is written, and takes
+    // the file's attributes only once it is whole.
+    const auto draft =
+        File::open_draft(draft_host, exists ? File::owner_only_mode : File::new_file_mode);
     if (!draft)
         return false;
 
-    // Before a byte is written, so that the draft of a private file is never open to others.
-    struct stat replaced {};
-    const bool exists = stat(host.c_str(), &replaced) == 0;
-    if (exists)
+    const bool is_written =
+        draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush();
+    if (is_written && exists)
         draft->take_attributes(replaced);
-
-    const bool is_replaced = draft->write(as_bytes(std::span(contents))) == contents.size() &&
-                             draft->flush() &&
-                             put_in_place(draft_host, host, exists ? replaced.st_size : 0);
+    const bool is_replaced =
+        is_written && put_in_place(draft_host, host, exists ? replaced.st_size : 0);
     // The draft is the program's own, so it goes even when a umask has made it read-only.
     if (!is_replaced)
         remove_entry(draft_host);

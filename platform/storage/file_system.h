@@ -47,7 +47,8 @@ std::optional<std::string> read_whole_file(std::u16string_view path);
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
 // The data and then the folder are flushed before the write counts as done. The file stays what
 // it was: its mode, its owner and group as far as the process may set them, and a link stays a
-// link while the file that it names is replaced. Only a new file takes the umask's mode. A
+// link while the file that it names is replaced. Only a new file takes the umask's mode. The
+// draft is its owner's alone until it is whole, when it takes the file's attributes. A
 // read-only file, or one that the process may not write, keeps its contents. A write that is bound
 // to be refused, to such a file or into a folder that cannot be written, is refused before a byte
 // is written.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -15,6 +16,7 @@ struct Plan {
     std::int64_t bytes_read = 0;
     std::int64_t bytes_written = 0;
     int folder_flushes = 0;
+    std::function<void()> action_during_flush;
 };
 
 std::mutex plan_mutex;
@@ -77,6 +79,12 @@ int StorageFaults::folder_flushes() const
     return plan.folder_flushes;
 }
 
+void StorageFaults::act_during_flush(std::function<void()> action)
+{
+    const std::scoped_lock lock(plan_mutex);
+    plan.action_during_flush = std::move(action);
+}
+
 std::optional<std::size_t> faults::admit_write(std::size_t size)
 {
     const std::scoped_lock lock(plan_mutex);
@@ -126,6 +134,18 @@ void faults::count_folder_flush()
 {
     const std::scoped_lock lock(plan_mutex);
     ++plan.folder_flushes;
+}
+
+// The action may itself use the storage, so it runs outside the lock.
+void faults::flushing()
+{
+    std::function<void()> action;
+    {
+        const std::scoped_lock lock(plan_mutex);
+        action = plan.action_during_flush;
+    }
+    if (action)
+        action();
 }
 
 } // namespace platform

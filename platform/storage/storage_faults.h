@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -36,6 +37,10 @@ public:
 
     // How often a folder has been put on the medium, with the names that it holds.
     int folder_flushes() const;
+
+    // Runs `action` while each flush of a file's data waits for the medium, as a person may act
+    // while a slow storage card takes its time.
+    void act_during_flush(std::function<void()> action);
 };
 
 // The side that the storage asks.
@@ -55,6 +60,9 @@ std::chrono::seconds time_passed();
 void count_read(std::size_t bytes);
 void count_written(std::size_t bytes);
 void count_folder_flush();
+
+// A file's data is on its way to the medium.
+void flushing();
 
 } // namespace faults
 

@@ -222,6 +222,32 @@ TEST_F(StorageTest, ADraftThatAWriterHoldsOrALinkOfADraftsNameKeepsTheWriteOff)
     EXPECT_TRUE(fs::is_symlink(documents / "notes.new"));
 }
 
+// Another user may open a draft at any moment, and keeps what they opened.
+TEST_F(StorageTest, ADraftIsItsOwnersAloneUntilItIsWhole)
+{
+    const fs::path notes = documents / "notes";
+    const struct {
+        std::optional<mode_t> before;
+        mode_t while_written;
+    } cases[] = {{0600, 0600}, {0640, 0600}, {0666, 0600}, {std::nullopt, 0644}};
+    const mode_t umask_before = umask(022);
+    for (const auto& [before, while_written] : cases) {
+        SCOPED_TRACE(before.value_or(0));
+        fs::remove(notes);
+        if (before) {
+            test::write_file(u"/My Documents/notes", "old");
+            chmod(notes.c_str(), *before);
+        }
+        StorageFaults faults;
+        std::optional<mode_t> draft_mode;
+        faults.act_during_flush([&] { draft_mode = mode_of(documents / "notes.new"); });
+        EXPECT_TRUE(replace_whole_file(u"\\My Documents\\notes", "new"));
+        EXPECT_EQ(draft_mode, while_written);
+        EXPECT_EQ(mode_of(notes), before.value_or(0644));
+    }
+    umask(umask_before);
+}
+
 TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
 {
     StorageFaults faults;
