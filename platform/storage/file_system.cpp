@@ -68,6 +68,36 @@ fs::path named_file(const fs::path& host)
     return error ? host : named;
 }
 
+// What a person's edit or change of mode changes, as far as a write can tell.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::pair<time_t, long> modified;
+    std::pair<time_t, long> changed;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stamp_of(const fs::path& host, struct stat& status)
+{
+    if (lstat(host.c_str(), &status) != 0)
+        return {};
+    return {.exists = true,
+            .device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
+            .changed = {status.st_ctim.tv_sec, status.st_ctim.tv_nsec},
+            .mode = status.st_mode,
+            .owner = status.st_uid,
+            .group = status.st_gid};
+}
+
 // A rename lasts through a power cut only once the folder that holds the new name is on the
 // medium. A host file system that cannot flush a folder keeps the file all the same.
 void flush_folder(const fs::path& folder)
@@ -224,38 +254,81 @@ std::optional<std::string> read_whole_file(std::u16string_view path)
     return contents;
 }
 
-bool replace_whole_file(std::u16string_view path, std::string_view contents)
+namespace {
+
+enum class Attempt { Replaced, Refused, FileChanged };
+
+// Bounds the writes made again for a file that keeps changing while it is written.
+constexpr int most_attempts = 3;
+
+Attempt try_to_replace(const fs::path& host, std::string_view contents)
 {
     // A write that is bound to be refused makes no draft, which would cost the whole file.
-    const auto named = host_path(path);
-    if (!named)
-        return false;
-    const fs::path host = named_file(*named);
-    const fs::path draft_host = host.native() + ".new";
-    if (!may_replace(host))
-        return false;
-
     struct stat replaced {};
-    const bool exists = stat(host.c_str(), &replaced) == 0;
+    const FileStamp before = stamp_of(host, replaced);
+    if (!may_replace(host))
+        return Attempt::Refused;
 
     // The file stays open until it is in place, which keeps a second writer off the draft. The
     // file may be private, so its draft is the owner's alone while the data is written, and takes
     // the file's attributes only once it is whole.
+    const fs::path draft_host = host.native() + ".new";
     const auto draft =
-        File::open_draft(draft_host, exists ? File::owner_only_mode : File::new_file_mode);
+        File::open_draft(draft_host, before.exists ? File::owner_only_mode : File::new_file_mode);
     if (!draft)
-        return false;
+        return Attempt::Refused;
 
-    const bool is_written =
-        draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush();
-    if (is_written && exists)
-        draft->take_attributes(replaced);
-    const bool is_replaced =
-        is_written && put_in_place(draft_host, host, exists ? replaced.st_size : 0);
+    struct stat now {};
+    Attempt attempt = Attempt::Refused;
+    if (draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush()) {
+        if (before.exists)
+            draft->take_attributes(replaced);
+        if (stamp_of(host, now) != before)
+            attempt = Attempt::FileChanged;
+        else if (put_in_place(draft_host, host, before.exists ? replaced.st_size : 0))
+            attempt = Attempt::Replaced;
+    }
     // The draft is the program's own, so it goes even when a umask has made it read-only.
-    if (!is_replaced)
+    if (attempt != Attempt::Replaced)
         remove_entry(draft_host);
-    return is_replaced;
+    return attempt;
+}
+
+} // namespace
+
+bool replace_whole_file(std::u16string_view path, std::string_view contents,
+                        const RemakeContents& remake)
+{
+    const auto named = host_path(path);
+    if (!named)
+        return false;
+    const fs::path host = named_file(*named);
+
+    std::string remade;
+    for (int attempt = 1;; ++attempt) {
+        switch (try_to_replace(host, contents)) {
+        case Attempt::Replaced:
+            return true;
+        case Attempt::Refused:
+            return false;
+        case Attempt::FileChanged:
+            break;
+        }
+        if (attempt == most_attempts)
+            return false;
+        if (remake) {
+            // A file that is there but cannot be read is not replaced by one that has lost it.
+            std::error_code error;
+            const std::optional<std::string> now = read_whole_file(path);
+            if (!now && fs::exists(fs::symlink_status(host, error)))
+                return false;
+            std::optional<std::string> next = remake(now);
+            if (!next)
+                return false;
+            remade = std::move(*next);
+            contents = remade;
+        }
+    }
 }
 
 } // namespace platform

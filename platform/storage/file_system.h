@@ -3,6 +3,7 @@
 // The device's folders and whole files. Every path is a device path.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ bool move_file(std::u16string_view from, std::u16string_view to);
 
 std::optional<std::string> read_whole_file(std::u16string_view path);
 
+// Makes what a file is to hold from what it holds now, or from nothing when it is not there;
+// nothing gives the write up.
+using RemakeContents =
+    std::function<std::optional<std::string>(const std::optional<std::string>& now)>;
+
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
 // The data and then the folder are flushed before the write counts as done. The file stays what
 // it was: its mode, its owner and group as far as the process may set them, and a link stays a
@@ -52,6 +58,14 @@ std::optional<std::string> read_whole_file(std::u16string_view path);
 // read-only file, or one that the process may not write, keeps its contents. A write that is bound
 // to be refused, to such a file or into a folder that cannot be written, is refused before a byte
 // is written.
-bool replace_whole_file(std::u16string_view path, std::string_view contents);
+//
+// A person may edit the file, or change its mode, while the data waits for the medium. So just
+// before the rename the file's stamp (its size, times, mode and owner) is taken again, and when
+// it is not the one taken as the write began, the write is made again from the file as it now
+// is: `remake` gives the contents from what the file now holds, and without it the same contents
+// are written again. A file that has since become read-only keeps what it now holds, and so does
+// one that keeps changing beyond a few tries.
+bool replace_whole_file(std::u16string_view path, std::string_view contents,
+                        const RemakeContents& remake = {});
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -199,10 +200,25 @@ Cache* load()
     return &cache;
 }
 
-// A write that was refused leaves the file as it was, and so what was read of it.
-bool save(RegistryText text)
+// An edit of the lines, which gives the same lines when it is made a second time.
+using Edit = std::function<void(Lines&)>;
+
+// Makes the edit on what was read, and again on the file as it is when it changed while it was
+// written. A write that was refused keeps what was read, and a change that the file has had since
+// shows in its stamp.
+bool save(const RegistryText& read, const Edit& edit)
 {
-    if (!replace_whole_file(registry_path, encode_registry_text(text)))
+    RegistryText text = read;
+    edit(text.lines);
+    const auto remake = [&](const std::optional<std::string>& now) -> std::optional<std::string> {
+        std::optional<RegistryText> remade = now ? decode_registry_text(*now) : RegistryText{};
+        if (!remade)
+            return std::nullopt;
+        edit(remade->lines);
+        text = std::move(*remade);
+        return encode_registry_text(text);
+    };
+    if (!replace_whole_file(registry_path, encode_registry_text(text), remake))
         return false;
     cache = Cache{.stamp = lasting_stamp_of_file(), .text = std::move(text)};
     return true;
@@ -274,9 +290,10 @@ bool create_registry_key(std::u16string_view key)
     if (has_key(*loaded, key))
         return true;
 
-    RegistryText text = loaded->text;
-    append_key(text.lines, key);
-    return save(std::move(text));
+    return save(loaded->text, [&](Lines& lines) {
+        if (find_key(lines, key) == lines.end())
+            append_key(lines, key);
+    });
 }
 
 std::optional<RegistryValue> read_registry_value(std::u16string_view key, std::u16string_view name)
@@ -298,17 +315,16 @@ bool write_registry_value(std::u16string_view key, std::u16string_view name,
     if (!loaded)
         return false;
 
-    RegistryText text = loaded->text;
-    Lines& lines = text.lines;
-    auto heading = find_key(lines, key);
-    if (heading == lines.end())
-        heading = append_key(lines, key);
     const std::string assignment = to_utf8(name) + '=' + format_value(value);
-    if (const auto line = find_value(lines, key, name); line != lines.end())
-        *line = assignment;
-    else
-        lines.insert(heading + 1, assignment);
-    return save(std::move(text));
+    return save(loaded->text, [&](Lines& lines) {
+        auto heading = find_key(lines, key);
+        if (heading == lines.end())
+            heading = append_key(lines, key);
+        if (const auto line = find_value(lines, key, name); line != lines.end())
+            *line = assignment;
+        else
+            lines.insert(heading + 1, assignment);
+    });
 }
 
 } // namespace platform

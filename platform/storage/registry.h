@@ -13,7 +13,8 @@
 // Keys and names match without regard to case. Lines that mean nothing are kept as they are. The
 // file is read again only when it has changed, as its change time tells, or while that time is not
 // yet two seconds older than the moment of the reading, as a file system may keep a time no finer.
-// So a person's edit counts from the next read on, even one that puts the file's time back.
+// So a person's edit counts from the next read on, even one that puts the file's time back, and one
+// made while a write waits for the medium is kept: the write is made again on what they left.
 
 #include <cstdint>
 #include <optional>

@@ -248,6 +248,64 @@ TEST_F(StorageTest, ADraftIsItsOwnersAloneUntilItIsWhole)
     umask(umask_before);
 }
 
+// A storage card may take seconds to flush, and a person may edit the file or change its mode
+// meanwhile.
+TEST_F(StorageTest, AChangeMadeWhileTheDataIsFlushedIsKept)
+{
+    const fs::path notes = documents / "notes";
+    const struct {
+        mode_t mode_set;
+        bool is_replaced;
+        std::string_view after;
+    } cases[] = {{0600, true, "new"}, {0444, false, "theirs"}};
+    for (const auto& [mode_set, is_replaced, after] : cases) {
+        SCOPED_TRACE(mode_set);
+        test::write_file(u"/My Documents/notes", "old");
+        chmod(notes.c_str(), 0644);
+        StorageFaults faults;
+        int flushes = 0;
+        faults.act_during_flush([&] {
+            if (flushes++ == 0) {
+                test::write_file(u"/My Documents/notes", "theirs");
+                chmod(notes.c_str(), mode_set);
+            }
+        });
+        EXPECT_EQ(replace_whole_file(u"\\My Documents\\notes", "new"), is_replaced);
+        EXPECT_EQ(flushes, is_replaced ? 2 : 1);
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), after);
+        EXPECT_EQ(mode_of(notes), mode_set);
+        EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+    }
+}
+
+TEST_F(StorageTest, AWriteIsMadeAgainFromTheFileAsItNowIsAndGivenUpOnOneThatKeepsChanging)
+{
+    test::write_file(u"/My Documents/notes", "a");
+    StorageFaults faults;
+    int edits = 0;
+    std::vector<std::string> remade_from;
+    const auto append_b = [&](const std::optional<std::string>& now) {
+        remade_from.push_back(now.value_or("(none)"));
+        return now.value_or("") + "b";
+    };
+
+    faults.act_during_flush([&] {
+        if (edits++ == 0)
+            test::write_file(u"/My Documents/notes", "aX");
+    });
+    EXPECT_TRUE(replace_whole_file(u"\\My Documents\\notes", "ab", append_b));
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "aXb");
+    EXPECT_EQ(remade_from, std::vector<std::string>{"aX"});
+
+    edits = 0;
+    faults.act_during_flush(
+        [&] { test::write_file(u"/My Documents/notes", "edit " + std::to_string(++edits)); });
+    EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "aXbb", append_b));
+    EXPECT_LE(edits, 5) << "given up after a few tries";
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "edit " + std::to_string(edits));
+    EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+}
+
 TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
 {
     StorageFaults faults;

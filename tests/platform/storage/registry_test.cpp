@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -209,6 +210,40 @@ TEST_F(RegistryFileTest, WhatTheLinesCannotHoldIsRefused)
         else
             EXPECT_EQ(once, "[K]\nx=1\n");
         EXPECT_EQ(create_registry_key(key), is_written || key == u"K");
+    }
+}
+
+// A storage card may take seconds to flush a write, and a person may edit the file meanwhile; the
+// write is then made again on what they left, once.
+TEST_F(RegistryFileTest, AnEditMadeWhileAWriteIsFlushedIsKept)
+{
+    const struct {
+        std::function<bool()> write;
+        std::string_view added_by_hand;
+        std::string_view after;
+    } cases[] = {
+        {[] { return write_registry_value(u"K", u"n", 1U); }, "[Hand]\ny=2\n",
+         "[A]\nx=1\n[Hand]\ny=2\n\n[K]\nn=1\n"},
+        {[] { return write_registry_value(u"A", u"x", 5U); }, "[Hand]\ny=2\n",
+         "[A]\nx=5\n[Hand]\ny=2\n"},
+        {[] { return create_registry_key(u"Hand"); }, "[Hand]\n", "[A]\nx=1\n[Hand]\n"},
+    };
+    for (const auto& [write, added_by_hand, after] : cases) {
+        SCOPED_TRACE(after);
+        test::write_file(registry_file, "[A]\nx=1\n");
+        StorageFaults faults;
+        int flushes = 0;
+        faults.act_during_flush([&, added = added_by_hand] {
+            if (flushes++ == 0)
+                std::ofstream(test::host_path(registry_file), std::ios::app) << added;
+        });
+        EXPECT_TRUE(write());
+        EXPECT_EQ(flushes, 2);
+        EXPECT_EQ(test::read_text_file(registry_file), after);
+        EXPECT_EQ(read_registry_value(u"Hand", u"y"),
+                  added_by_hand.find("y=2") == std::string_view::npos
+                      ? std::nullopt
+                      : std::optional<RegistryValue>(2U));
     }
 }
 
