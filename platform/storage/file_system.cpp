@@ -60,12 +60,28 @@ bool may_replace(const fs::path& host)
     return may_write && !is_read_only(host) && access(host.parent_path().c_str(), W_OK | X_OK) == 0;
 }
 
-// A link stays a link: the file that it names is the one replaced, beside itself.
-fs::path named_file(const fs::path& host)
+// As many links as the host follows in one path before it calls them a loop.
+constexpr int most_links_followed = 40;
+
+// The file that `host` names where links lead it, whether or not that file is made yet, so that a
+// link stays a link. Nothing for a loop, or for a name in a folder that does not exist.
+std::optional<fs::path> named_file(const fs::path& host)
 {
-    std::error_code error;
-    fs::path named = fs::canonical(host, error);
-    return error ? host : named;
+    fs::path named = host;
+    for (int link = 0; link <= most_links_followed; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(named, error))) {
+            const fs::path folder = fs::canonical(named.parent_path(), error);
+            if (error || !fs::is_directory(folder, error))
+                return std::nullopt;
+            return folder / named.filename();
+        }
+        const fs::path target = fs::read_symlink(named, error);
+        if (error)
+            return std::nullopt;
+        named = named.parent_path() / target;
+    }
+    return std::nullopt;
 }
 
 // What a person's edit or change of mode changes, as far as a write can tell.
@@ -261,12 +277,14 @@ enum class Attempt { Replaced, Refused, FileChanged };
 // Bounds the writes made again for a file that keeps changing while it is written.
 constexpr int most_attempts = 3;
 
-Attempt try_to_replace(const fs::path& host, std::string_view contents)
+// A device, a pipe or a folder that a link leads to is not the program's to replace, though a pipe
+// that stands at the name itself may be.
+Attempt try_to_replace(const fs::path& host, bool is_linked, std::string_view contents)
 {
     // A write that is bound to be refused makes no draft, which would cost the whole file.
     struct stat replaced {};
     const FileStamp before = stamp_of(host, replaced);
-    if (!may_replace(host))
+    if (!may_replace(host) || (is_linked && before.exists && !S_ISREG(replaced.st_mode)))
         return Attempt::Refused;
 
     // The file stays open until it is in place, which keeps a second writer off the draft. The
@@ -299,14 +317,16 @@ Attempt try_to_replace(const fs::path& host, std::string_view contents)
 bool replace_whole_file(std::u16string_view path, std::string_view contents,
                         const RemakeContents& remake)
 {
-    const auto named = host_path(path);
-    if (!named)
+    const auto linked = host_path(path);
+    const auto host = linked ? named_file(*linked) : std::nullopt;
+    if (!host)
         return false;
-    const fs::path host = named_file(*named);
+    std::error_code error;
+    const bool is_linked = fs::is_symlink(fs::symlink_status(*linked, error));
 
     std::string remade;
     for (int attempt = 1;; ++attempt) {
-        switch (try_to_replace(host, contents)) {
+        switch (try_to_replace(*host, is_linked, contents)) {
         case Attempt::Replaced:
             return true;
         case Attempt::Refused:
@@ -318,9 +338,8 @@ bool replace_whole_file(std::u16string_view path, std::string_view contents,
             return false;
         if (remake) {
             // A file that is there but cannot be read is not replaced by one that has lost it.
-            std::error_code error;
             const std::optional<std::string> now = read_whole_file(path);
-            if (!now && fs::exists(fs::symlink_status(host, error)))
+            if (!now && fs::exists(fs::symlink_status(*host, error)))
                 return false;
             std::optional<std::string> next = remake(now);
             if (!next)

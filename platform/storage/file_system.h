@@ -52,12 +52,15 @@ using RemakeContents =
 
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
 // The data and then the folder are flushed before the write counts as done. The file stays what
-// it was: its mode, its owner and group as far as the process may set them, and a link stays a
-// link while the file that it names is replaced. Only a new file takes the umask's mode. The
-// draft is its owner's alone until it is whole, when it takes the file's attributes. A
-// read-only file, or one that the process may not write, keeps its contents. A write that is bound
-// to be refused, to such a file or into a folder that cannot be written, is refused before a byte
-// is written.
+// it was: its mode, and its owner and group as far as the process may set them. Only a new file
+// takes the umask's mode. The draft is its owner's alone until it is whole, when it takes the
+// file's attributes.
+//
+// A link stays a link while the file that it names is replaced, or made where it names when there
+// is none yet; a link is followed only to a plain file, or to a name in a folder that exists, so
+// that a device, a pipe or a folder is never replaced through one. A read-only file, or one that
+// the process may not write, keeps its contents. A write that is bound to be refused, to such a
+// file or into a folder that cannot be written, is refused before a byte is written.
 //
 // A person may edit the file, or change its mode, while the data waits for the medium. So just
 // before the rename the file's stamp (its size, times, mode and owner) is taken again, and when

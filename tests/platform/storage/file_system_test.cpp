@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -173,20 +174,66 @@ TEST_F(StorageTest, AReplacementKeepsTheModeOfTheFileThatItReplaces)
     }
 }
 
-TEST_F(StorageTest, ALinkStaysALinkAndTheFileThatItNamesIsReplaced)
+// Through a link, the file that it names is replaced, or made where it names, but a device, a pipe
+// or a folder never is: the device is one that the test made, as /dev/null is.
+TEST_F(StorageTest, ALinkStaysALinkAndOnlyAPlainFileThatItNamesIsReplaced)
 {
+    enum class Node { PlainFile, Nothing, NothingInAMissingFolder, Pipe, Device, Folder, Loop };
+    const struct {
+        Node node;
+        bool is_replaced;
+    } cases[] = {
+        {Node::PlainFile, true}, {Node::Nothing, true}, {Node::NothingInAMissingFolder, false},
+        {Node::Pipe, false},     {Node::Device, false}, {Node::Folder, false},
+        {Node::Loop, false},
+    };
     const fs::path elsewhere = storage.folder() / "elsewhere";
-    fs::create_directory(elsewhere);
-    std::ofstream(elsewhere / "notes") << "old";
-    chmod((elsewhere / "notes").c_str(), 0600);
-    fs::create_symlink("../../elsewhere/notes", documents / "notes");
+    const fs::path named = elsewhere / "notes";
+    for (const auto& [node, is_replaced] : cases) {
+        SCOPED_TRACE(static_cast<int>(node));
+        fs::remove_all(elsewhere);
+        fs::remove(documents / "notes");
+        fs::create_directory(elsewhere);
+        fs::create_symlink("../../elsewhere/notes", documents / "notes");
+        const auto type_of_node = [&] { return fs::symlink_status(named).type(); };
+        switch (node) {
+        case Node::PlainFile:
+            std::ofstream(named) << "old";
+            chmod(named.c_str(), 0600);
+            break;
+        case Node::Nothing:
+            break;
+        case Node::NothingInAMissingFolder:
+            fs::remove(elsewhere);
+            break;
+        case Node::Pipe:
+            ASSERT_EQ(mkfifo(named.c_str(), 0600), 0);
+            break;
+        case Node::Device:
+            ASSERT_EQ(mknod(named.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+            break;
+        case Node::Folder:
+            fs::create_directory(named);
+            break;
+        case Node::Loop:
+            fs::create_symlink("notes", named);
+            break;
+        }
+        const fs::file_type type_before = type_of_node();
 
-    ASSERT_TRUE(replace_whole_file(u"\\My Documents\\notes", "new"));
-    EXPECT_TRUE(fs::is_symlink(documents / "notes"));
-    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
-    EXPECT_EQ(mode_of(elsewhere / "notes"), 0600U);
-    EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
-    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+        EXPECT_EQ(replace_whole_file(u"\\My Documents\\notes", "new"), is_replaced);
+        EXPECT_TRUE(fs::is_symlink(documents / "notes"));
+        EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+        if (is_replaced) {
+            EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+            EXPECT_EQ(mode_of(named), node == Node::PlainFile ? 0600U : 0644U);
+            EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()),
+                      1);
+        } else {
+            EXPECT_EQ(type_of_node(), type_before);
+            EXPECT_FALSE(fs::exists(elsewhere / "notes.new"));
+        }
+    }
 }
 
 // Under a umask that takes the owner's write bit, the draft that an interrupted write leaves is
