@@ -117,7 +117,7 @@ bool ConversionJob::commit()
 void ConversionJob::encode(SimpleProcessor& processor)
 {
     audio::EncoderMP3 encoder(target_bitrate_);
-    audio::FileWriterMP3 writer(draft_path_);
+    audio::FileWriterMP3 writer(draft_path_, audio::FileWriterMP3::Mode::Draft);
     if (!writer.is_ok())
         return;
 

@@ -24,6 +24,8 @@ platform::File::Access access_for(OpenMode mode)
         return platform::File::Access::Overwrite;
     case OpenMode::Append:
         return platform::File::Access::Write;
+    case OpenMode::Draft:
+        return platform::File::Access::Draft;
     case OpenMode::ReadWrite:
         break;
     }

@@ -16,6 +16,7 @@ enum class OpenMode {
     Write = 1,     // created anew
     Append = 2,    // opened or created, positioned at its end
     ReadWrite = 3, // opened or created, never emptied
+    Draft = 4,     // made as a new name, never through a link; what was left at it gives way
 };
 
 // A stream over a file. One that could not be opened holds the error "can't open file". Positions

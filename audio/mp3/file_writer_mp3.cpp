@@ -10,13 +10,25 @@ namespace {
 
 constexpr std::size_t buffer_capacity = 120'000;
 
+os::OpenMode open_mode_for(FileWriterMP3::Mode mode)
+{
+    switch (mode) {
+    case FileWriterMP3::Mode::Append:
+        return os::OpenMode::Append;
+    case FileWriterMP3::Mode::Draft:
+        return os::OpenMode::Draft;
+    case FileWriterMP3::Mode::Replace:
+        break;
+    }
+    return os::OpenMode::Write;
+}
+
 } // namespace
 
 FileWriterMP3::FileWriterMP3(std::u16string path, Mode mode)
     : path_(std::move(path))
     , mode_(mode)
-    , file_(std::make_unique<os::File>(path_, mode == Mode::Append ? os::OpenMode::Append
-                                                                   : os::OpenMode::Write))
+    , file_(std::make_unique<os::File>(path_, open_mode_for(mode)))
     , is_ok_(!file_->has_errors())
     , bytes_written_(file_->position())
 {
@@ -59,6 +71,8 @@ void FileWriterMP3::close()
     file_.reset();
     if (is_empty && mode_ == Mode::Replace)
         os::delete_file(path_);
+    else if (is_empty && mode_ == Mode::Draft)
+        os::delete_draft(path_);
 }
 
 bool FileWriterMP3::is_ok() const

@@ -16,7 +16,11 @@ namespace audio {
 // flash storage likes them, and stops at the first write that falls short.
 class FileWriterMP3 final : public Consumer<MP3Data> {
 public:
-    enum class Mode { Replace, Append };
+    enum class Mode {
+        Replace,
+        Append,
+        Draft, // a new name, as the platform makes a draft, that is put in place afterwards
+    };
 
     explicit FileWriterMP3(std::u16string path, Mode mode = Mode::Replace);
     ~FileWriterMP3() override;
@@ -24,8 +28,8 @@ public:
     void on_data(const MP3Data& mp3) override;
 
     // Writes the rest, waits until it is on the medium and closes the file. A file that was made
-    // anew and has stayed empty is deleted. The destructor does this too, but can tell no one how
-    // it went.
+    // anew and has stayed empty is deleted, a draft as a draft is. The destructor does this too,
+    // but can tell no one how it went.
     void close();
 
     // Whether the file opened and every write so far was complete.

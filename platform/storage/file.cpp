@@ -58,7 +58,11 @@ bool is_locked_by_this_writer(int descriptor, const std::filesystem::path& host)
 std::unique_ptr<File> File::open(std::u16string_view path, Access access)
 {
     const auto host = host_path(path);
-    if (!host || (access != Access::Read && is_read_only(*host)))
+    if (!host)
+        return nullptr;
+    if (access == Access::Draft)
+        return open_draft(*host, new_file_mode);
+    if (access != Access::Read && is_read_only(*host))
         return nullptr;
     return open_on_host(*host, access);
 }
@@ -68,8 +72,9 @@ std::unique_ptr<File> File::open_draft(const std::filesystem::path& host, mode_t
     if (!remove_draft(host))
         return nullptr;
 
-    // Another writer that finds the draft before it is locked takes it for one that was left, and
-    // removes it; the lock or the name then tells.
+    // O_EXCL makes a new name or fails, even where a link has taken the name meanwhile. Another
+    // writer that finds the draft before it is locked takes it for one that was left, and removes
+    // it; the lock or the name then tells.
     const int descriptor = ::open(host.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
     if (descriptor < 0)
         return nullptr;
@@ -81,8 +86,19 @@ std::unique_ptr<File> File::open_draft(const std::filesystem::path& host, mode_t
 
 bool File::remove_draft(const std::filesystem::path& host)
 {
-    // Not followed, since a link is never a draft. One that cannot even be opened to be tested may
-    // be another user's live draft, and stays.
+    // A draft is never a link, so a link at its name is in the way. unlink removes the link itself.
+    struct stat named {};
+    if (lstat(host.c_str(), &named) != 0)
+        return errno == ENOENT;
+    if (S_ISLNK(named.st_mode)) {
+        if (unlink(host.c_str()) != 0)
+            return false;
+        faults::release(named.st_size);
+        return true;
+    }
+
+    // One that cannot even be opened to be tested may be another user's live draft, and stays. A
+    // link that has taken the name meanwhile is not followed.
     const Descriptor left(::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!left)
         return errno == ENOENT;

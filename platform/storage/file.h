@@ -21,6 +21,7 @@ public:
         Overwrite, // created, or emptied
         Write,     // created, or kept as it is
         ReadWrite, // likewise
+        Draft,     // made as a draft (see open_draft) with the mode of a new file
     };
 
     // The modes that a file is made with, less the umask: any new file's, and that of a draft
@@ -35,12 +36,15 @@ public:
 
     // A draft is written beside the file whose place it takes once it is whole, and its writer
     // holds it until then. Its path is the host's, since a link may lead the file out of the
-    // device's folders. A draft of that name that no writer holds was left by an interrupted write
-    // and gives way, whatever its mode; null when another writer holds one. It is made with `mode`
-    // less the umask.
+    // device's folders. It is always made as a new name (O_EXCL), so that it is never opened
+    // through a link nor over a file that is there: what stands at its name gives way first, as
+    // remove_draft says, and the draft is null when that cannot be removed or another writer
+    // holds it. It is made with `mode` less the umask.
     static std::unique_ptr<File> open_draft(const std::filesystem::path& host, mode_t mode);
 
-    // Removes a draft that no writer holds, whatever its mode. True when none is left.
+    // Removes a draft that no writer holds, whatever its mode: one that an interrupted write left.
+    // A link at a draft's name is no draft, and only the link itself goes; what it names is never
+    // touched. True when nothing is left at the name.
     static bool remove_draft(const std::filesystem::path& host);
 
     // Gives the file the mode of `status`, and its owner and group as far as the process may set

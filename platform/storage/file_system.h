@@ -36,7 +36,7 @@ bool delete_file(std::u16string_view path);
 
 // Deletes the program's own draft whatever its mode, unless a writer holds it open: one that an
 // interrupted write left, and a umask made read-only, would otherwise keep every later write off.
-// True when none is left.
+// A link at a draft's name goes too, and what it names stays as it is. True when none is left.
 bool delete_draft(std::u16string_view path);
 
 // Takes the place of a file at `to` in one step, unless that one is read-only. The folder is

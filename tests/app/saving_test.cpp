@@ -175,6 +175,23 @@ TEST_F(Saving, ADraftThatAKilledProgramLeftTakesNoRoomFromTheNextRingTone)
     EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/Old.mp3");
 }
 
+// A draft is never opened through a link: the link goes, and the person's file stays theirs.
+TEST_F(Saving, ALinkAtTheDraftsNameGivesWayAndWhatItNamesStays)
+{
+    namespace fs = std::filesystem;
+    write_file(u"/My Documents/mine.txt", "mine");
+    fs::create_symlink(host_path(u"/My Documents/mine.txt"),
+                       host_path(u"/Windows/Rings/.ringtone.part"));
+    user.accept_name();
+
+    ASSERT_TRUE(device.has_ended());
+    expect_stretch(stretch_in(u"Old.mp3"), 1, 3);
+    EXPECT_FALSE(fs::is_symlink(host_path(older_file)));
+    EXPECT_EQ(names_in(ring_tone_folder()), HostNames{"Old.mp3"});
+    EXPECT_EQ(read_text_file(u"/My Documents/mine.txt"), "mine");
+    EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/Old.mp3");
+}
+
 TEST_F(Saving, ARingToneThatFillsTheVolumeIsReportedAsSavedButNotAssigned)
 {
     // A first ring tone under the proposed name tells how much room the cut takes.

@@ -250,23 +250,38 @@ TEST_F(StorageTest, ADraftThatAWriteLeftGivesWayToTheNextWhateverItsMode)
     }
 }
 
-TEST_F(StorageTest, ADraftThatAWriterHoldsOrALinkOfADraftsNameKeepsTheWriteOff)
+TEST_F(StorageTest, ADraftThatAWriterHoldsKeepsTheWriteOff)
+{
+    test::write_file(u"/My Documents/notes", "old");
+    test::write_file(u"/My Documents/notes.new", "held");
+    const auto writer = File::open(u"\\My Documents\\notes.new", File::Access::Write);
+
+    EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "new"));
+    EXPECT_FALSE(delete_draft(u"\\My Documents\\notes.new"));
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes.new"), "held");
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "old");
+}
+
+// A draft is never opened through a link: the link goes, and what it names is not touched.
+TEST_F(StorageTest, ALinkAtADraftsNameGivesWayAndWhatItNamesStays)
 {
     test::write_file(u"/My Documents/notes", "old");
     test::write_file(u"/elsewhere", "theirs");
-    test::write_file(u"/My Documents/notes.new", "held");
-    {
-        const auto writer = File::open(u"\\My Documents\\notes.new", File::Access::Write);
-        EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "new"));
-        EXPECT_EQ(test::read_text_file(u"/My Documents/notes.new"), "held");
-    }
-    fs::remove(documents / "notes.new");
-    fs::create_symlink("../elsewhere", documents / "notes.new");
-    EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "new"));
-    EXPECT_EQ(test::read_text_file(u"/elsewhere"), "theirs");
+    for (const char* link : {"../elsewhere", "nowhere"}) {
+        SCOPED_TRACE(link);
+        fs::create_symlink(link, documents / "notes.new");
+        EXPECT_TRUE(replace_whole_file(u"\\My Documents\\notes", "new"));
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+        EXPECT_FALSE(fs::is_symlink(documents / "notes"));
 
-    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "old");
-    EXPECT_TRUE(fs::is_symlink(documents / "notes.new"));
+        fs::create_symlink(link, documents / "tone.part");
+        EXPECT_NE(File::open(u"\\My Documents\\tone.part", File::Access::Draft), nullptr);
+        EXPECT_FALSE(fs::is_symlink(documents / "tone.part"));
+        EXPECT_TRUE(delete_draft(u"\\My Documents\\tone.part"));
+
+        EXPECT_EQ(test::read_text_file(u"/elsewhere"), "theirs");
+        EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+    }
 }
 
 // Another user may open a draft at any moment, and keeps what they opened.
