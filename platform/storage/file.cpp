@@ -53,6 +53,17 @@ bool is_locked_by_this_writer(int descriptor, const std::filesystem::path& host)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// A draft that an interrupted write left under a mode that lets its owner write it but not read
+// it opens all the same. The lock that tells whether a writer holds it needs no more.
+int open_to_test(const std::filesystem::path& host)
+{
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int descriptor = ::open(host.c_str(), O_RDONLY | flags);
+    if (descriptor < 0 && errno == EACCES)
+        return ::open(host.c_str(), O_WRONLY | flags);
+    return descriptor;
+}
+
 } // namespace
 
 std::unique_ptr<File> File::open(std::u16string_view path, Access access)
@@ -99,7 +110,7 @@ bool File::remove_draft(const std::filesystem::path& host)
 
     // One that cannot even be opened to be tested may be another user's live draft, and stays. A
     // link that has taken the name meanwhile is not followed.
-    const Descriptor left(::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor left(open_to_test(host));
     if (!left)
         return errno == ENOENT;
 

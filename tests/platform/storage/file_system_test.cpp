@@ -3,12 +3,16 @@
 #include "platform/storage/storage_faults.h"
 #include "tests/support/temporary_storage.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -22,6 +26,24 @@ mode_t mode_of(const fs::path& host)
 {
     struct stat status {};
     return stat(host.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The tests run as root, who may write any file; a user who is nobody may not.
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+
+// Runs `action` in a child process as nobody, whose own group is nogroup and who is in no other.
+bool as_nobody(const std::function<bool()>& action)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool is_done =
+            setgroups(0, nullptr) == 0 && setgid(nogroup) == 0 && setuid(nobody) == 0 && action();
+        _exit(is_done ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 class StorageTest : public testing::Test {
@@ -365,6 +387,22 @@ TEST_F(StorageTest, AWriteIsMadeAgainFromTheFileAsItNowIsAndGivenUpOnOneThatKeep
     EXPECT_FALSE(replace_whole_file(u"\\My Documents\\notes", "aXbb", append_b));
     EXPECT_LE(edits, 5) << "given up after a few tries";
     EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "edit " + std::to_string(edits));
+    EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+}
+
+// A write that was interrupted under such a mode leaves a draft that its owner may not read, but
+// may remove.
+TEST_F(StorageTest, ALeftDraftThatItsOwnerMayOnlyWriteGivesWay)
+{
+    test::write_file(u"/My Documents/notes", "old");
+    test::write_file(u"/My Documents/notes.new", "left");
+    fs::permissions(storage.folder(), fs::perms(0755));
+    for (const fs::path& host : {documents, documents / "notes", documents / "notes.new"})
+        ASSERT_EQ(chown(host.c_str(), nobody, nogroup), 0);
+    chmod((documents / "notes.new").c_str(), 0200);
+
+    EXPECT_TRUE(as_nobody([] { return replace_whole_file(u"\\My Documents\\notes", "new"); }));
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
     EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
 }
 
