@@ -1,14 +1,18 @@
 #include "platform/storage/file.h"
 
+#include "platform/storage/extended_attributes.h"
 #include "platform/storage/storage_faults.h"
 #include "platform/storage/volume.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -166,16 +170,46 @@ std::size_t File::write(std::span<const std::byte> bytes)
     return done;
 }
 
-void File::take_attributes(const struct stat& status)
+void File::take_attributes(const std::filesystem::path& replaced, const struct stat& status)
 {
     // Only root may give a file away, though a user may pass it to another of their groups; what
-    // may not be set stays the user's. A change of owner clears the set-user-ID bits, so the mode
-    // comes after it.
+    // may not be set stays the user's. A change of owner clears the set-user-ID bits and any
+    // capabilities, so the attributes and the mode come after it.
     const int descriptor = descriptor_.get();
     [[maybe_unused]] const bool is_owner_kept =
         fchown(descriptor, status.st_uid, status.st_gid) == 0 ||
         fchown(descriptor, -1, status.st_gid) == 0;
-    fchmod(descriptor, status.st_mode & 07777);
+    struct stat draft {};
+    const bool is_group_kept = fstat(descriptor, &draft) == 0 && draft.st_gid == status.st_gid;
+
+    // Where the group cannot be kept, the draft's is another, and the list's entry for the file's
+    // own group would give it what the file's group had.
+    std::optional<mode_t> own_group_in_list;
+    bool is_access_list_kept = false;
+    for (ExtendedAttribute& attribute : extended_attributes_of(replaced)) {
+        const bool is_access_list = attribute.name == access_list_name;
+        if (is_access_list) {
+            own_group_in_list = own_group_permissions(attribute.value).value_or(0);
+            if (!is_group_kept)
+                attribute.value = without_own_group_permissions(std::move(attribute.value));
+        }
+        const bool is_kept = fsetxattr(descriptor, attribute.name.c_str(), attribute.value.data(),
+                                       attribute.value.size(), 0) == 0;
+        is_access_list_kept = is_access_list_kept || (is_access_list && is_kept);
+    }
+    // A folder's default access list gives a new file one that the file it replaces did not have.
+    if (!own_group_in_list)
+        fremovexattr(descriptor, std::string(access_list_name).c_str());
+
+    // Wherever there is an access list the mode's group bits are its mask, so setting the mode
+    // after the list sets the mask that the file had. Without the list, the group has what the
+    // list gave the file's own group; and a group that is not the file's has nothing.
+    mode_t mode = status.st_mode & 07777;
+    if (own_group_in_list && !is_access_list_kept)
+        mode = (mode & ~S_IRWXG) | *own_group_in_list << 3;
+    if (!is_group_kept)
+        mode &= is_access_list_kept ? ~S_ISGID : ~(S_ISGID | S_IRWXG);
+    fchmod(descriptor, mode);
 }
 
 bool File::flush()

@@ -47,9 +47,13 @@ public:
     // touched. True when nothing is left at the name.
     static bool remove_draft(const std::filesystem::path& host);
 
-    // Gives the file the mode of `status`, and its owner and group as far as the process may set
-    // them.
-    void take_attributes(const struct stat& status);
+    // Gives a draft what makes the file at `replaced`, which `status` describes, what it is: its
+    // owner and group as far as the process may set them, then its extended attributes, its access
+    // list among them, as far as the host's file system keeps them, and then its mode. Access is
+    // never widened meanwhile or by what cannot be carried: where the access list stays behind,
+    // the group has what the list gave the file's own group, and where the group cannot be kept,
+    // the draft's group, which is another, has nothing.
+    void take_attributes(const std::filesystem::path& replaced, const struct stat& status);
 
     // Both give the number of bytes moved.
     std::size_t read(std::span<std::byte> buffer);

@@ -300,7 +300,7 @@ Attempt try_to_replace(const fs::path& host, bool is_linked, std::string_view co
     Attempt attempt = Attempt::Refused;
     if (draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush()) {
         if (before.exists)
-            draft->take_attributes(replaced);
+            draft->take_attributes(host, replaced);
         if (stamp_of(host, now) != before)
             attempt = Attempt::FileChanged;
         else if (put_in_place(draft_host, host, before.exists ? replaced.st_size : 0))

@@ -51,10 +51,10 @@ using RemakeContents =
     std::function<std::optional<std::string>(const std::optional<std::string>& now)>;
 
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
-// The data and then the folder are flushed before the write counts as done. The file stays what
-// it was: its mode, and its owner and group as far as the process may set them. Only a new file
-// takes the umask's mode. The draft is its owner's alone until it is whole, when it takes the
-// file's attributes.
+// The data and then the folder are flushed before the write counts as done. The draft is made
+// open to its owner alone; once it is written it takes what the file was: its owner and group as
+// far as the process may set them, its extended attributes and access list, and its mode, without
+// ever widening access (see File::take_attributes). Only a new file takes the umask's mode.
 //
 // A link stays a link while the file that it names is replaced, or made where it names when there
 // is none yet; a link is followed only to a plain file, or to a name in a folder that exists, so

@@ -8,13 +8,16 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
 
 namespace platform {
 namespace {
@@ -27,6 +30,37 @@ mode_t mode_of(const fs::path& host)
     struct stat status {};
     return stat(host.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
+
+std::optional<std::string> attribute_of(const fs::path& host, const char* name)
+{
+    std::string value(256, '\0');
+    const ssize_t size = getxattr(host.c_str(), name, value.data(), value.size());
+    if (size < 0)
+        return std::nullopt;
+    value.resize(size);
+    return value;
+}
+
+// An access list as the kernel keeps it: version 2, then a tag, permissions and an id for each
+// entry, little-endian.
+std::string access_list(std::initializer_list<std::array<unsigned, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&](unsigned value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes.push_back(static_cast<char>(value >> (8 * byte) & 0xFF));
+    };
+    put(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+constexpr unsigned owner_entry = 0x01, user_entry = 0x02, own_group_entry = 0x04, mask_entry = 0x10,
+                   others_entry = 0x20, no_id = 0xFFFFFFFF;
 
 // The tests run as root, who may write any file; a user who is nobody may not.
 constexpr uid_t nobody = 65534;
@@ -388,6 +422,48 @@ TEST_F(StorageTest, AWriteIsMadeAgainFromTheFileAsItNowIsAndGivenUpOnOneThatKeep
     EXPECT_LE(edits, 5) << "given up after a few tries";
     EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "edit " + std::to_string(edits));
     EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+}
+
+// The access list lets nobody write the file, though its group may only read it.
+TEST_F(StorageTest, AReplacementKeepsTheAccessListAndTheAttributesOfTheFileThatItReplaces)
+{
+    const fs::path notes = documents / "notes";
+    test::write_file(u"/My Documents/notes", "old");
+    chmod(notes.c_str(), 0640);
+    const std::string list = access_list({{owner_entry, 6, no_id},
+                                          {user_entry, 6, nobody},
+                                          {own_group_entry, 4, no_id},
+                                          {mask_entry, 6, no_id},
+                                          {others_entry, 0, no_id}});
+    ASSERT_EQ(setxattr(notes.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+    ASSERT_EQ(setxattr(notes.c_str(), "user.note", "mine", 4, 0), 0);
+
+    ASSERT_TRUE(replace_whole_file(u"\\My Documents\\notes", "new"));
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+    EXPECT_EQ(attribute_of(notes, "system.posix_acl_access"), list);
+    EXPECT_EQ(attribute_of(notes, "user.note"), "mine");
+    EXPECT_EQ(mode_of(notes), 0660U) << "the group bits show the list's mask";
+}
+
+// A user may give their file only to a group that they are in. In a folder whose set-group-ID bit
+// gives the draft the folder's group, a file of another group would otherwise open to that one.
+TEST_F(StorageTest, AFileWhoseGroupCannotBeKeptIsOpenToNoGroup)
+{
+    constexpr gid_t folder_group = 100;
+    const fs::path notes = documents / "notes";
+    test::write_file(u"/My Documents/notes", "old");
+    fs::permissions(storage.folder(), fs::perms(0755));
+    ASSERT_EQ(chown(documents.c_str(), nobody, folder_group), 0);
+    ASSERT_EQ(chmod(documents.c_str(), 02775), 0);
+    ASSERT_EQ(chown(notes.c_str(), nobody, 0), 0);
+    ASSERT_EQ(chmod(notes.c_str(), 0660), 0);
+
+    EXPECT_TRUE(as_nobody([] { return replace_whole_file(u"\\My Documents\\notes", "new"); }));
+    struct stat status {};
+    ASSERT_EQ(stat(notes.c_str(), &status), 0);
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
+    EXPECT_EQ(status.st_gid, folder_group);
+    EXPECT_EQ(status.st_mode & 07777, 0600U);
 }
 
 // A write that was interrupted under such a mode leaves a draft that its owner may not read, but
