@@ -40,7 +40,8 @@ bool delete_file(std::u16string_view path);
 bool delete_draft(std::u16string_view path);
 
 // Takes the place of a file at `to` in one step, unless that one is read-only. The folder is
-// flushed afterwards, so that the new name outlasts a power cut.
+// flushed afterwards where the host can, so that the new name outlasts a power cut; the file is in
+// place by then, and a folder that cannot be flushed does not undo it.
 bool move_file(std::u16string_view from, std::u16string_view to);
 
 std::optional<std::string> read_whole_file(std::u16string_view path);
@@ -51,10 +52,11 @@ using RemakeContents =
     std::function<std::optional<std::string>(const std::optional<std::string>& now)>;
 
 // Writes beside the file and renames, so a failure or a crash leaves the old contents or the new.
-// The data and then the folder are flushed before the write counts as done. The draft is made
-// open to its owner alone; once it is written it takes what the file was: its owner and group as
-// far as the process may set them, its extended attributes and access list, and its mode, without
-// ever widening access (see File::take_attributes). Only a new file takes the umask's mode.
+// The data is flushed before the rename, which a failed flush refuses, and the folder after it, as
+// move_file says. The draft is made open to its owner alone; once it is written it takes what the
+// file was: its owner and group as far as the process may set them, its extended attributes and
+// access list, and its mode, without ever widening access (see File::take_attributes). Only a new
+// file takes the umask's mode.
 //
 // A link stays a link while the file that it names is replaced, or made where it names when there
 // is none yet; a link is followed only to a plain file, or to a name in a folder that exists, so
