@@ -133,6 +133,46 @@ bool put_in_place(const fs::path& from, const fs::path& to, std::int64_t replace
     return true;
 }
 
+enum class Attempt { Replaced, Refused, FileChanged };
+
+// Bounds the writes made again for a file that keeps changing while it is written.
+constexpr int most_attempts = 3;
+
+// A device, a pipe or a folder that a link leads to is not the program's to replace, though a pipe
+// that stands at the name itself may be.
+Attempt try_to_replace(const fs::path& host, bool is_linked, std::string_view contents)
+{
+    // A write that is bound to be refused makes no draft, which would cost the whole file.
+    struct stat replaced {};
+    const FileStamp before = stamp_of(host, replaced);
+    if (!may_replace(host) || (is_linked && before.exists && !S_ISREG(replaced.st_mode)))
+        return Attempt::Refused;
+
+    // The file stays open until it is in place, which keeps a second writer off the draft. The
+    // file may be private, so its draft is the owner's alone while the data is written, and takes
+    // the file's attributes only once it is whole.
+    const fs::path draft_host = host.native() + ".new";
+    const auto draft =
+        File::open_draft(draft_host, before.exists ? File::owner_only_mode : File::new_file_mode);
+    if (!draft)
+        return Attempt::Refused;
+
+    struct stat now {};
+    Attempt attempt = Attempt::Refused;
+    if (draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush()) {
+        if (before.exists)
+            draft->take_attributes(host, replaced);
+        if (stamp_of(host, now) != before)
+            attempt = Attempt::FileChanged;
+        else if (put_in_place(draft_host, host, before.exists ? replaced.st_size : 0))
+            attempt = Attempt::Replaced;
+    }
+    // The draft is the program's own, so it goes even when a umask has made it read-only.
+    if (attempt != Attempt::Replaced)
+        remove_entry(draft_host);
+    return attempt;
+}
+
 bool matches(std::u16string_view name, std::u16string_view pattern)
 {
     // After a mismatch only the latest star needs to take one more character, so there is no
@@ -270,50 +310,6 @@ std::optional<std::string> read_whole_file(std::u16string_view path)
     return contents;
 }
 
-namespace {
-
-enum class Attempt { Replaced, Refused, FileChanged };
-
-// Bounds the writes made again for a file that keeps changing while it is written.
-constexpr int most_attempts = 3;
-
-// A device, a pipe or a folder that a link leads to is not the program's to replace, though a pipe
-// that stands at the name itself may be.
-Attempt try_to_replace(const fs::path& host, bool is_linked, std::string_view contents)
-{
-    // A write that is bound to be refused makes no draft, which would cost the whole file.
-    struct stat replaced {};
-    const FileStamp before = stamp_of(host, replaced);
-    if (!may_replace(host) || (is_linked && before.exists && !S_ISREG(replaced.st_mode)))
-        return Attempt::Refused;
-
-    // The file stays open until it is in place, which keeps a second writer off the draft. The
-    // file may be private, so its draft is the owner's alone while the data is written, and takes
-    // the file's attributes only once it is whole.
-    const fs::path draft_host = host.native() + ".new";
-    const auto draft =
-        File::open_draft(draft_host, before.exists ? File::owner_only_mode : File::new_file_mode);
-    if (!draft)
-        return Attempt::Refused;
-
-    struct stat now {};
-    Attempt attempt = Attempt::Refused;
-    if (draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush()) {
-        if (before.exists)
-            draft->take_attributes(host, replaced);
-        if (stamp_of(host, now) != before)
-            attempt = Attempt::FileChanged;
-        else if (put_in_place(draft_host, host, before.exists ? replaced.st_size : 0))
-            attempt = Attempt::Replaced;
-    }
-    // The draft is the program's own, so it goes even when a umask has made it read-only.
-    if (attempt != Attempt::Replaced)
-        remove_entry(draft_host);
-    return attempt;
-}
-
-} // namespace
-
 bool replace_whole_file(std::u16string_view path, std::string_view contents,
                         const RemakeContents& remake)
 {
@@ -326,16 +322,9 @@ bool replace_whole_file(std::u16string_view path, std::string_view contents,
 
     std::string remade;
     for (int attempt = 1;; ++attempt) {
-        switch (try_to_replace(*host, is_linked, contents)) {
-        case Attempt::Replaced:
-            return true;
-        case Attempt::Refused:
-            return false;
-        case Attempt::FileChanged:
-            break;
-        }
-        if (attempt == most_attempts)
-            return false;
+        const Attempt outcome = try_to_replace(*host, is_linked, contents);
+        if (outcome != Attempt::FileChanged || attempt == most_attempts)
+            return outcome == Attempt::Replaced;
         if (remake) {
             // A file that is there but cannot be read is not replaced by one that has lost it.
             const std::optional<std::string> now = read_whole_file(path);
