@@ -2,6 +2,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/storage/file.h"
+#include "platform/storage/file_stamp.h"
 #include "platform/storage/storage_faults.h"
 #include "platform/storage/volume.h"
 #include "platform/unicode.h"
@@ -84,34 +85,10 @@ std::optional<fs::path> named_file(const fs::path& host)
     return std::nullopt;
 }
 
-// What a person's edit or change of mode changes, as far as a write can tell.
-struct FileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::pair<time_t, long> modified;
-    std::pair<time_t, long> changed;
-    mode_t mode = 0;
-    uid_t owner = 0;
-    gid_t group = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stamp_of(const fs::path& host, struct stat& status)
+// Of the file itself, should a link have taken its name.
+FileStamp stamp_at(const fs::path& host, struct stat& status)
 {
-    if (lstat(host.c_str(), &status) != 0)
-        return {};
-    return {.exists = true,
-            .device = status.st_dev,
-            .inode = status.st_ino,
-            .size = status.st_size,
-            .modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
-            .changed = {status.st_ctim.tv_sec, status.st_ctim.tv_nsec},
-            .mode = status.st_mode,
-            .owner = status.st_uid,
-            .group = status.st_gid};
+    return lstat(host.c_str(), &status) == 0 ? stamp_of(status) : FileStamp{};
 }
 
 // A rename lasts through a power cut only once the folder that holds the new name is on the
@@ -144,7 +121,7 @@ Attempt try_to_replace(const fs::path& host, bool is_linked, std::string_view co
 {
     // A write that is bound to be refused makes no draft, which would cost the whole file.
     struct stat replaced {};
-    const FileStamp before = stamp_of(host, replaced);
+    const FileStamp before = stamp_at(host, replaced);
     if (!may_replace(host) || (is_linked && before.exists && !S_ISREG(replaced.st_mode)))
         return Attempt::Refused;
 
@@ -162,7 +139,7 @@ Attempt try_to_replace(const fs::path& host, bool is_linked, std::string_view co
     if (draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush()) {
         if (before.exists)
             draft->take_attributes(host, replaced);
-        if (stamp_of(host, now) != before)
+        if (stamp_at(host, now) != before)
             attempt = Attempt::FileChanged;
         else if (put_in_place(draft_host, host, before.exists ? replaced.st_size : 0))
             attempt = Attempt::Replaced;

@@ -1,5 +1,6 @@
 #include "platform/storage/registry.h"
 
+#include "platform/storage/file_stamp.h"
 #include "platform/storage/file_system.h"
 #include "platform/storage/registry_text.h"
 #include "platform/storage/storage_faults.h"
@@ -28,31 +29,17 @@ constexpr std::u16string_view registry_path = u"\\Windows\\registry.ini";
 
 using Lines = std::vector<std::string>;
 
-// A file's time as the file system gives it, compared without arithmetic: any time can be held.
-struct FileTime {
-    std::int64_t seconds = 0;
-    std::int64_t nanoseconds = 0;
-
-    auto operator<=>(const FileTime&) const = default;
-};
-
 // The coarsest tick in which a host's file system keeps a file's time: FAT's two seconds. It also
 // covers the little that the file system's clock may lag behind the host's.
 constexpr std::int64_t coarsest_time_tick_seconds = 2;
 
-// What the file was when it was last read or written. Whoever else writes it changes its change
-// time, which no tool can set back, and usually its size, its time or, in replacing it, the file
-// itself. An edit within the tick of the change time may keep even that, so a stamp counts only
-// for a file that was last changed more than a tick before the clock when the stamp was taken. A
-// change time ahead of the clock, on a share whose server's clock runs fast, never counts.
+// What the file was when it was last read or written, and where. An edit within the tick of the
+// change time may keep even its stamp, so a stamp counts only for a file that was last changed
+// more than a tick before the clock when the stamp was taken. A change time ahead of the clock, on
+// a share whose server's clock runs fast, never counts.
 struct Stamp {
     std::filesystem::path host;
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    FileTime modified = {};
-    FileTime changed = {};
+    FileStamp file;
 
     bool operator==(const Stamp&) const = default;
 };
@@ -137,11 +124,6 @@ std::string format_value(const RegistryValue& value)
     return std::to_string(std::get<std::uint32_t>(value));
 }
 
-FileTime time_of(const timespec& time)
-{
-    return {time.tv_sec, time.tv_nsec};
-}
-
 std::optional<Stamp> stamp_of_file()
 {
     const auto host = host_path(registry_path);
@@ -150,14 +132,8 @@ std::optional<Stamp> stamp_of_file()
 
     struct stat status {};
     if (stat(host->c_str(), &status) != 0)
-        return Stamp{.host = *host};
-    return Stamp{.host = *host,
-                 .exists = true,
-                 .device = status.st_dev,
-                 .inode = status.st_ino,
-                 .size = status.st_size,
-                 .modified = time_of(status.st_mtim),
-                 .changed = time_of(status.st_ctim)};
+        return Stamp{.host = *host, .file = {}};
+    return Stamp{.host = *host, .file = stamp_of(status)};
 }
 
 // Nothing when the file may yet change without a change of its stamp, so that it is read again at
@@ -171,7 +147,7 @@ std::optional<Stamp> lasting_stamp_of_file()
     const FileTime changed_before = {now.tv_sec - coarsest_time_tick_seconds, now.tv_nsec};
 
     auto stamp = stamp_of_file();
-    if (stamp && stamp->exists && !(stamp->changed < changed_before))
+    if (stamp && stamp->file.exists && !(stamp->file.changed < changed_before))
         return std::nullopt;
     return stamp;
 }
