@@ -340,6 +340,29 @@ TEST_F(StorageTest, ALinkAtADraftsNameGivesWayAndWhatItNamesStays)
     }
 }
 
+// In a folder whose sticky bit keeps a user from removing another's entries, a link that root left
+// at a draft's name stays, and nothing is written through it to the user's own file.
+TEST_F(StorageTest, ALinkAtADraftsNameThatCannotBeRemovedKeepsTheWriteOff)
+{
+    test::write_file(u"/My Documents/notes", "old");
+    test::write_file(u"/elsewhere", "theirs");
+    fs::permissions(storage.folder(), fs::perms(0755));
+    ASSERT_EQ(chmod(documents.c_str(), 01777), 0);
+    for (const fs::path& host : {documents / "notes", storage.layout().root / "elsewhere"})
+        ASSERT_EQ(chown(host.c_str(), nobody, nogroup), 0);
+    fs::create_symlink("../elsewhere", documents / "notes.new");
+    fs::create_symlink("../elsewhere", documents / "tone.part");
+
+    EXPECT_TRUE(as_nobody([] {
+        return !replace_whole_file(u"\\My Documents\\notes", "new") &&
+               !File::open(u"\\My Documents\\tone.part", File::Access::Draft);
+    }));
+    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "old");
+    EXPECT_EQ(test::read_text_file(u"/elsewhere"), "theirs");
+    EXPECT_TRUE(fs::is_symlink(documents / "notes.new"));
+    EXPECT_TRUE(fs::is_symlink(documents / "tone.part"));
+}
+
 // Another user may open a draft at any moment, and keeps what they opened.
 TEST_F(StorageTest, ADraftIsItsOwnersAloneUntilItIsWhole)
 {
