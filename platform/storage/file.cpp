@@ -57,14 +57,38 @@ bool is_locked_by_this_writer(int descriptor, const std::filesystem::path& host)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// A draft that an interrupted write left under a mode that lets its owner write it but not read
-// it opens all the same. The lock that tells whether a writer holds it needs no more.
-int open_to_test(const std::filesystem::path& host)
+// A draft of the user's own whose mode lets them neither read it nor write it, as an odd umask or
+// a person's chmod leaves it, is opened through a descriptor that needs no access, once its owner
+// may write it. Its mode is put back at once, so that a writer that holds it finds it as it was.
+// A link that has taken the name is not followed.
+Descriptor open_own_draft_of_no_access(const std::filesystem::path& host)
+{
+    const Descriptor entry(::open(host.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!entry || fstat(entry.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid())
+        return Descriptor();
+
+    // The process's own view of the descriptor reaches the file itself, wherever its name is.
+    const std::string file = "/proc/self/fd/" + std::to_string(entry.get());
+    const mode_t mode = status.st_mode & 07777;
+    if (chmod(file.c_str(), mode | S_IWUSR) != 0)
+        return Descriptor();
+    Descriptor opened(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    chmod(file.c_str(), mode);
+    return opened;
+}
+
+// A draft that an interrupted write left opens whatever its mode, as far as the lock that tells
+// whether a writer holds it needs: to be read, else to be written.
+Descriptor open_to_test(const std::filesystem::path& host)
 {
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int descriptor = ::open(host.c_str(), O_RDONLY | flags);
-    if (descriptor < 0 && errno == EACCES)
-        return ::open(host.c_str(), O_WRONLY | flags);
+    Descriptor descriptor(::open(host.c_str(), O_RDONLY | flags));
+    if (!descriptor && errno == EACCES)
+        descriptor = Descriptor(::open(host.c_str(), O_WRONLY | flags));
+    if (!descriptor && errno == EACCES)
+        descriptor = open_own_draft_of_no_access(host);
     return descriptor;
 }
 
@@ -114,9 +138,9 @@ bool File::remove_draft(const std::filesystem::path& host)
 
     // One that cannot even be opened to be tested may be another user's live draft, and stays. A
     // link that has taken the name meanwhile is not followed.
-    const Descriptor left(open_to_test(host));
+    const Descriptor left = open_to_test(host);
     if (!left)
-        return errno == ENOENT;
+        return lstat(host.c_str(), &named) != 0 && errno == ENOENT;
 
     // Held while the draft goes, so that two writers who find it do not remove each other's.
     struct stat status {};

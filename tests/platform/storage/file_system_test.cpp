@@ -489,20 +489,38 @@ TEST_F(StorageTest, AFileWhoseGroupCannotBeKeptIsOpenToNoGroup)
     EXPECT_EQ(status.st_mode & 07777, 0600U);
 }
 
-// A write that was interrupted under such a mode leaves a draft that its owner may not read, but
-// may remove.
-TEST_F(StorageTest, ALeftDraftThatItsOwnerMayOnlyWriteGivesWay)
+// A write that was interrupted under an odd umask, or a person's chmod, leaves a draft that its
+// owner may not read, or not even write, but may remove; one that a writer still holds stays as it
+// was.
+TEST_F(StorageTest, ALeftDraftOfItsOwnerGivesWayWhateverItsModeUnlessItIsHeld)
 {
-    test::write_file(u"/My Documents/notes", "old");
-    test::write_file(u"/My Documents/notes.new", "left");
+    const fs::path draft = documents / "notes.new";
     fs::permissions(storage.folder(), fs::perms(0755));
-    for (const fs::path& host : {documents, documents / "notes", documents / "notes.new"})
-        ASSERT_EQ(chown(host.c_str(), nobody, nogroup), 0);
-    chmod((documents / "notes.new").c_str(), 0200);
+    const struct {
+        mode_t mode;
+        bool is_held;
+    } cases[] = {{0200, false}, {0400, false}, {0000, false}, {0000, true}};
+    for (const auto& [mode, is_held] : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode << (is_held ? " held" : ""));
+        test::write_file(u"/My Documents/notes", "old");
+        test::write_file(u"/My Documents/notes.new", "left");
+        for (const fs::path& host : {documents, documents / "notes", draft})
+            ASSERT_EQ(chown(host.c_str(), nobody, nogroup), 0);
+        const auto writer =
+            is_held ? File::open(u"\\My Documents\\notes.new", File::Access::Write) : nullptr;
+        ASSERT_EQ(writer != nullptr, is_held);
+        chmod(draft.c_str(), mode);
 
-    EXPECT_TRUE(as_nobody([] { return replace_whole_file(u"\\My Documents\\notes", "new"); }));
-    EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), "new");
-    EXPECT_EQ(test::names_in(u"/My Documents"), std::vector<std::string>{"notes"});
+        EXPECT_EQ(as_nobody([] { return replace_whole_file(u"\\My Documents\\notes", "new"); }),
+                  !is_held);
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), is_held ? "old" : "new");
+        if (is_held) {
+            EXPECT_EQ(test::read_text_file(u"/My Documents/notes.new"), "left");
+            EXPECT_EQ(mode_of(draft), mode);
+        }
+        EXPECT_EQ(fs::exists(draft), is_held);
+        fs::remove(draft);
+    }
 }
 
 TEST_F(StorageTest, AFullVolumeTakesOnlyWhatFitsUntilAFileGoes)
