@@ -85,10 +85,44 @@ std::optional<fs::path> named_file(const fs::path& host)
     return std::nullopt;
 }
 
-// Of the file itself, should a link have taken its name.
+// Of the entry itself, should it be a link.
 FileStamp stamp_at(const fs::path& host, struct stat& status)
 {
     return lstat(host.c_str(), &status) == 0 ? stamp_of(status) : FileStamp{};
+}
+
+// Where a name leads, and what stands there. A link put at the name, pointed elsewhere or taken
+// away leads it to another file, and a file put in the place of the one that it led to has
+// another stamp.
+struct Way {
+    fs::path file;             // where the links lead, whether or not a file is made there yet
+    FileStamp name_stamp;      // of the name itself, a link or the file
+    FileStamp file_stamp = {}; // of the file
+    struct stat status {};     // of the file; zero when there is none
+
+    bool is_linked() const { return S_ISLNK(name_stamp.mode); }
+    bool holds_plain_file() const { return file_stamp.exists && S_ISREG(status.st_mode); }
+
+    bool operator==(const Way& other) const
+    {
+        return file == other.file && name_stamp == other.name_stamp &&
+               file_stamp == other.file_stamp;
+    }
+};
+
+// Nothing for a loop, for a name in a folder that does not exist, and for a link that takes the
+// file's place while it is looked at.
+std::optional<Way> way_from(const fs::path& name)
+{
+    std::optional<fs::path> file = named_file(name);
+    if (!file)
+        return std::nullopt;
+    struct stat own {};
+    Way way{.file = std::move(*file), .name_stamp = stamp_at(name, own)};
+    way.file_stamp = stamp_at(way.file, way.status);
+    if (S_ISLNK(way.status.st_mode))
+        return std::nullopt;
+    return way;
 }
 
 // A rename lasts through a power cut only once the folder that holds the new name is on the
@@ -110,38 +144,39 @@ bool put_in_place(const fs::path& from, const fs::path& to, std::int64_t replace
     return true;
 }
 
-enum class Attempt { Replaced, Refused, FileChanged };
+enum class Attempt { Replaced, Refused, WayChanged };
 
 // Bounds the writes made again for a file that keeps changing while it is written.
 constexpr int most_attempts = 3;
 
-// A device, a pipe or a folder that a link leads to is not the program's to replace, though a pipe
-// that stands at the name itself may be.
-Attempt try_to_replace(const fs::path& host, bool is_linked, std::string_view contents)
+// Puts `contents` in the place of the file that `before` says the name leads to, unless the way
+// is another by the time the draft is whole. A device, a pipe or a folder that a link leads to is
+// not the program's to replace, though a pipe that stands at the name itself may be.
+Attempt try_to_replace(const fs::path& name, const Way& before, std::string_view contents)
 {
     // A write that is bound to be refused makes no draft, which would cost the whole file.
-    struct stat replaced {};
-    const FileStamp before = stamp_at(host, replaced);
-    if (!may_replace(host) || (is_linked && before.exists && !S_ISREG(replaced.st_mode)))
+    const fs::path& host = before.file;
+    const bool is_plain = before.holds_plain_file();
+    if (!may_replace(host) || (before.is_linked() && before.file_stamp.exists && !is_plain))
         return Attempt::Refused;
 
     // The file stays open until it is in place, which keeps a second writer off the draft. The
     // file may be private, so its draft is the owner's alone while the data is written, and takes
-    // the file's attributes only once it is whole.
+    // the file's attributes only once it is whole. Only a plain file has attributes to give.
     const fs::path draft_host = host.native() + ".new";
     const auto draft =
-        File::open_draft(draft_host, before.exists ? File::owner_only_mode : File::new_file_mode);
+        File::open_draft(draft_host, is_plain ? File::owner_only_mode : File::new_file_mode);
     if (!draft)
         return Attempt::Refused;
 
-    struct stat now {};
     Attempt attempt = Attempt::Refused;
     if (draft->write(as_bytes(std::span(contents))) == contents.size() && draft->flush()) {
-        if (before.exists)
-            draft->take_attributes(host, replaced);
-        if (stamp_at(host, now) != before)
-            attempt = Attempt::FileChanged;
-        else if (put_in_place(draft_host, host, before.exists ? replaced.st_size : 0))
+        if (is_plain)
+            draft->take_attributes(host, before.status);
+        if (way_from(name) != before)
+            attempt = Attempt::WayChanged;
+        else if (put_in_place(draft_host, host,
+                              before.file_stamp.exists ? before.status.st_size : 0))
             attempt = Attempt::Replaced;
     }
     // The draft is the program's own, so it goes even when a umask has made it read-only.
@@ -290,22 +325,21 @@ std::optional<std::string> read_whole_file(std::u16string_view path)
 bool replace_whole_file(std::u16string_view path, std::string_view contents,
                         const RemakeContents& remake)
 {
-    const auto linked = host_path(path);
-    const auto host = linked ? named_file(*linked) : std::nullopt;
-    if (!host)
+    const auto name = host_path(path);
+    if (!name)
         return false;
-    std::error_code error;
-    const bool is_linked = fs::is_symlink(fs::symlink_status(*linked, error));
 
+    // Each try looks at the way before it reads the file, so that a change made after the look
+    // shows at the second look, just before the rename.
     std::string remade;
-    for (int attempt = 1;; ++attempt) {
-        const Attempt outcome = try_to_replace(*host, is_linked, contents);
-        if (outcome != Attempt::FileChanged || attempt == most_attempts)
-            return outcome == Attempt::Replaced;
-        if (remake) {
+    for (int attempt = 1; attempt <= most_attempts; ++attempt) {
+        const std::optional<Way> way = way_from(*name);
+        if (!way)
+            return false;
+        if (attempt > 1 && remake) {
             // A file that is there but cannot be read is not replaced by one that has lost it.
             const std::optional<std::string> now = read_whole_file(path);
-            if (!now && fs::exists(fs::symlink_status(*host, error)))
+            if (!now && way->file_stamp.exists)
                 return false;
             std::optional<std::string> next = remake(now);
             if (!next)
@@ -313,7 +347,11 @@ bool replace_whole_file(std::u16string_view path, std::string_view contents,
             remade = std::move(*next);
             contents = remade;
         }
+        const Attempt outcome = try_to_replace(*name, *way, contents);
+        if (outcome != Attempt::WayChanged)
+            return outcome == Attempt::Replaced;
     }
+    return false;
 }
 
 } // namespace platform

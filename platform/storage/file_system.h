@@ -55,8 +55,9 @@ using RemakeContents =
 // The data is flushed before the rename, which a failed flush refuses, and the folder after it, as
 // move_file says. The draft is made open to its owner alone; once it is written it takes what the
 // file was: its owner and group as far as the process may set them, its extended attributes and
-// access list, and its mode, without ever widening access (see File::take_attributes). Only a new
-// file takes the umask's mode.
+// access list, and its mode, without ever widening access (see File::take_attributes). Nothing
+// but a plain file gives its draft anything: a new file, or one in the place of a pipe, takes the
+// umask's mode.
 //
 // A link stays a link while the file that it names is replaced, or made where it names when there
 // is none yet; a link is followed only to a plain file, or to a name in a folder that exists, so
@@ -64,12 +65,13 @@ using RemakeContents =
 // the process may not write, keeps its contents. A write that is bound to be refused, to such a
 // file or into a folder that cannot be written, is refused before a byte is written.
 //
-// A person may edit the file, or change its mode, while the data waits for the medium. So just
-// before the rename the file's stamp (its size, times, mode and owner) is taken again, and when
-// it is not the one taken as the write began, the write is made again from the file as it now
-// is: `remake` gives the contents from what the file now holds, and without it the same contents
-// are written again. A file that has since become read-only keeps what it now holds, and so does
-// one that keeps changing beyond a few tries.
+// A person may edit the file, change its mode, move it or put a link at its name while the data
+// waits for the medium. So just before the rename the way is looked at again: where the name now
+// leads, and the stamp (size, times, mode and owner) of the file there. When either is not what
+// it was as the try began, the write is made again on what the name now leads to: `remake` gives
+// the contents from what that file holds, and without it the same contents are written again. A
+// file that has since become read-only keeps what it now holds, and so does one that keeps
+// changing beyond a few tries.
 bool replace_whole_file(std::u16string_view path, std::string_view contents,
                         const RemakeContents& remake = {});
 

@@ -247,6 +247,77 @@ TEST_F(RegistryFileTest, AnEditMadeWhileAWriteIsFlushedIsKept)
     }
 }
 
+// A card may take seconds to flush a write, and meanwhile a person may move the file and leave a
+// link in its place, point its link elsewhere, or put a copy where the link was: the write goes
+// where the name now leads, and what is read afterwards is what is there.
+TEST_F(RegistryFileTest, AWriteGoesWhereTheNameLeadsAfterAChangeMadeWhileItIsFlushed)
+{
+    const fs::path name = test::host_path(registry_file);
+    const fs::path windows = name.parent_path();
+    const auto put = [](const fs::path& host, std::string_view text) {
+        std::ofstream(host) << text;
+        chmod(host.c_str(), 0600);
+    };
+    const auto link = [&](const char* target) {
+        fs::remove(name);
+        fs::create_symlink(target, name);
+    };
+    const struct {
+        const char* description;
+        std::function<void()> before;
+        std::function<void()> during_flush;
+        bool is_linked_after;
+        std::string_view a_after;
+        std::string_view b_after;
+    } cases[] = {
+        {"moved, and a link left at its name", [&] { put(name, "[A]\nx=1\n"); },
+         [&] {
+             fs::rename(name, windows / "a.ini");
+             link("a.ini");
+         },
+         true, "[A]\nx=1\n\n[K]\nn=1\n", "[B]\ny=2\n"},
+        {"its link pointed elsewhere", [&] { link("a.ini"); }, [&] { link("b.ini"); }, true,
+         "[A]\nx=1\n", "[B]\ny=2\n\n[K]\nn=1\n"},
+        {"its link replaced by a copy", [&] { link("a.ini"); },
+         [&] {
+             fs::remove(name);
+             put(name, "[A]\nx=1\n");
+         },
+         false, "[A]\nx=1\n", "[B]\ny=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        fs::remove(name);
+        put(windows / "a.ini", "[A]\nx=1\n");
+        put(windows / "b.ini", "[B]\ny=2\n");
+        c.before();
+        StorageFaults faults;
+        faults.let_time_pass(a_while);
+        int flushes = 0;
+        faults.act_during_flush([&] {
+            if (flushes++ == 0)
+                c.during_flush();
+        });
+
+        EXPECT_TRUE(write_registry_value(u"K", u"n", 1U));
+        EXPECT_EQ(flushes, 2);
+        EXPECT_EQ(fs::is_symlink(name), c.is_linked_after);
+        EXPECT_EQ(test::read_text_file(u"/Windows/a.ini"), c.a_after);
+        EXPECT_EQ(test::read_text_file(u"/Windows/b.ini"), c.b_after);
+        const std::string at_name = test::read_text_file(registry_file);
+        EXPECT_NE(at_name.find("[K]\nn=1\n"), std::string::npos) << at_name;
+        for (const fs::path& file : {name, windows / "a.ini", windows / "b.ini"})
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600)) << file;
+
+        EXPECT_EQ(read_registry_value(u"K", u"n"), RegistryValue(1U));
+        EXPECT_EQ(read_registry_value(u"B", u"y"),
+                  at_name.starts_with("[B]") ? std::optional<RegistryValue>(2U) : std::nullopt);
+        EXPECT_EQ(
+            test::names_in(u"/Windows"),
+            (std::vector<std::string>{"Start Menu", "StartUp", "a.ini", "b.ini", "registry.ini"}));
+    }
+}
+
 // A clock that runs fast, or a volume that keeps local time, may date the file well ahead, where
 // no edit can keep its time.
 TEST_F(RegistryFileTest, AFileDatedAheadIsReadOnce)
