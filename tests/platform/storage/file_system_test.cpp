@@ -491,34 +491,42 @@ TEST_F(StorageTest, AFileWhoseGroupCannotBeKeptIsOpenToNoGroup)
 
 // A write that was interrupted under an odd umask, or a person's chmod, leaves a draft that its
 // owner may not read, or not even write, but may remove; one that a writer still holds stays as it
-// was.
+// was, and so does another user's that cannot be opened.
 TEST_F(StorageTest, ALeftDraftOfItsOwnerGivesWayWhateverItsModeUnlessItIsHeld)
 {
     const fs::path draft = documents / "notes.new";
     fs::permissions(storage.folder(), fs::perms(0755));
     const struct {
         mode_t mode;
+        uid_t owner;
         bool is_held;
-    } cases[] = {{0200, false}, {0400, false}, {0000, false}, {0000, true}};
-    for (const auto& [mode, is_held] : cases) {
-        SCOPED_TRACE(testing::Message() << std::oct << mode << (is_held ? " held" : ""));
+    } cases[] = {{0200, nobody, false},
+                 {0400, nobody, false},
+                 {0000, nobody, false},
+                 {0000, nobody, true},
+                 {0000, 0, false}};
+    for (const auto& [mode, owner, is_held] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::oct << mode << " of " << owner << (is_held ? ", held" : ""));
         test::write_file(u"/My Documents/notes", "old");
         test::write_file(u"/My Documents/notes.new", "left");
-        for (const fs::path& host : {documents, documents / "notes", draft})
+        for (const fs::path& host : {documents, documents / "notes"})
             ASSERT_EQ(chown(host.c_str(), nobody, nogroup), 0);
+        ASSERT_EQ(chown(draft.c_str(), owner, owner), 0);
         const auto writer =
             is_held ? File::open(u"\\My Documents\\notes.new", File::Access::Write) : nullptr;
         ASSERT_EQ(writer != nullptr, is_held);
         chmod(draft.c_str(), mode);
 
+        const bool gives_way = owner == nobody && !is_held;
         EXPECT_EQ(as_nobody([] { return replace_whole_file(u"\\My Documents\\notes", "new"); }),
-                  !is_held);
-        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), is_held ? "old" : "new");
-        if (is_held) {
+                  gives_way);
+        EXPECT_EQ(test::read_text_file(u"/My Documents/notes"), gives_way ? "new" : "old");
+        if (!gives_way) {
             EXPECT_EQ(test::read_text_file(u"/My Documents/notes.new"), "left");
             EXPECT_EQ(mode_of(draft), mode);
         }
-        EXPECT_EQ(fs::exists(draft), is_held);
+        EXPECT_EQ(fs::exists(draft), !gives_way);
         fs::remove(draft);
     }
 }
