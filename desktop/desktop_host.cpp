@@ -19,10 +19,15 @@ namespace {
 // What FLTK takes for a wait without end, in seconds.
 constexpr double forever = 1e20;
 
+void say_without_display(const char* problem)
+{
+    std::fprintf(stderr, "peltora: %s (DISPLAY is \"%s\")\n", problem, XDisplayName(nullptr));
+}
+
 // Other threads may be at work, so no static destructor must run.
 [[noreturn]] void end_without_display(const char* problem)
 {
-    std::fprintf(stderr, "peltora: %s (DISPLAY is \"%s\")\n", problem, XDisplayName(nullptr));
+    say_without_display(problem);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -37,21 +42,13 @@ int on_connection_error(Display*)
     return 0;
 }
 
-// And here next, where it would end the process. Once this returns, the call that found the loss
-// returns with nothing, and so does every later call.
-void on_display_lost(Display*, void* has_lost_display)
-{
-    std::fprintf(stderr, "peltora: the display has gone away (DISPLAY is \"%s\")\n",
-                 XDisplayName(nullptr));
-    *static_cast<bool*>(has_lost_display) = true;
-}
-
-void open_display(bool& has_lost_display)
+// And then to `on_display_lost`, where it would end the process.
+void open_display(XIOErrorExitHandler on_display_lost, void* host)
 {
     Fl::fatal = on_display_missing;
     Fl::visual(FL_RGB);
     XSetIOErrorHandler(on_connection_error);
-    XSetIOErrorExitHandler(fl_display, on_display_lost, &has_lost_display);
+    XSetIOErrorExitHandler(fl_display, on_display_lost, host);
 
     // Otherwise a held key also goes up before each repeat, which FLTK does not always hide.
     XkbSetDetectableAutoRepeat(fl_display, True, nullptr);
@@ -100,7 +97,8 @@ DesktopHost::DesktopHost(std::function<void()> on_window_opening)
     , window_(std::make_unique<ScreenWindow>())
     , clipboard_(has_lost_display_)
 {
-    open_display(has_lost_display_);
+    open_display([](Display*, void* host) { static_cast<DesktopHost*>(host)->lose_display(); },
+                 this);
     Fl::add_fd(wake_signal_.get(), FL_READ, clear_wake_signal);
 }
 
@@ -111,6 +109,19 @@ DesktopHost::~DesktopHost()
     Fl::remove_fd(wake_signal_.get());
     if (has_lost_display_ && window_->shown())
         static_cast<void>(window_.release());
+}
+
+// libX11 calls this on the UI thread, inside the call that has met the loss. Once this returns,
+// that call and every later one return with nothing, save one whose request is larger than
+// libX11's buffer, which tries to send it for ever. The window's icon is such a request, made as
+// the window first opens, when nothing of the user's is there to keep, so the program ends there
+// at once. Later the call is left to return, so that the program can close in order.
+void DesktopHost::lose_display()
+{
+    if (!has_opened_window_)
+        end_without_display("the display has gone away");
+    say_without_display("the display has gone away");
+    has_lost_display_ = true;
 }
 
 // The display may go away during any call to it, and most often while FLTK waits for it.
@@ -147,9 +158,10 @@ void DesktopHost::show(const platform::Bitmap& screen, const RECT& changed)
 {
     if (has_lost_display_)
         return;
-    if (!window_->shown())
+    if (!has_opened_window_)
         on_window_opening_();
     window_->update(screen, changed);
+    has_opened_window_ = true;
 }
 
 // A device shows no cursor most of the time, but a mouse needs one.

@@ -14,10 +14,10 @@ namespace desktop {
 // hands over to a running instance shows nothing.
 class DesktopHost final : public platform::Host {
 public:
-    // Without a display the process ends with one line and exit status 1. A display that goes away
-    // later, as at a logout, is told in one line too, and the program is closed as its window's
-    // close button closes it: the screen is the program's own, so nothing of the close needs the
-    // display.
+    // Without a display the process ends with one line and exit status 1, and so it does when the
+    // display goes away before the window has first opened. Once the window is open the loss, as at
+    // a logout, is told in one line too, and the program is closed as its window's close button
+    // closes it: the screen is the program's own, so nothing of the close needs the display.
     explicit DesktopHost(std::function<void()> on_window_opening);
     ~DesktopHost() override;
 
@@ -38,10 +38,13 @@ public:
     bool is_attended() const override { return true; }
 
 private:
+    void lose_display();
     void await_wake(std::optional<std::chrono::milliseconds> timeout);
 
     std::function<void()> on_window_opening_;
     platform::Descriptor wake_signal_;
+
+    bool has_opened_window_ = false;
 
     // Once the display has gone away nothing may speak to it again.
     bool has_lost_display_ = false;

@@ -9,6 +9,7 @@
 #include "tests/support/wav_builder.h"
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
 #include <csignal>
@@ -92,6 +93,15 @@ protected:
             }
         }
         return false;
+    }
+
+    // The process's first thread is its UI thread, which waits there while another start holds
+    // the lock.
+    static bool waits_for_start_up_lock(const test::Process& program)
+    {
+        std::ifstream call("/proc/" + std::to_string(program.id()) + "/syscall");
+        long number = -1;
+        return call >> number && number == SYS_flock;
     }
 
     static bool settings_name_the_song()
@@ -207,6 +217,34 @@ TEST_F(EndToEndTest, LosingTheDisplayDuringAConversionSavesTheSettingsAndLeavesN
         EXPECT_TRUE(settings_name_the_song());
         EXPECT_EQ(test::names_in(rings), Names{});
         EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
+    }
+}
+
+// As at a logout just after the start. The server stops answering while the program waits for the
+// start-up lock, so that the window's first opening waits for it, and then it goes. Nothing of the
+// user's is there yet.
+TEST_F(EndToEndTest, LosingTheDisplayAsTheWindowFirstOpensEndsTheProgramAtOnce)
+{
+    const Names program_files = test::names_in(u"%app_path%");
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        auto starting = platform::SingleInstance::lock(u"SkinnerClass_Peltora");
+        ASSERT_TRUE(starting);
+        test::Process program = start();
+        ASSERT_TRUE(test::eventually([&] { return waits_for_start_up_lock(program); }));
+        display.freeze();
+        starting.reset();
+
+        // The program says this just before its window first opens.
+        ASSERT_TRUE(program.await_output("Ring tones are saved in")) << program.output();
+        const std::string lost_display = display.name();
+        display.log_out(test::VirtualDisplay::Ending::Killed);
+        ASSERT_EQ(program.wait(), 1) << program.output();
+        EXPECT_EQ(program.output(), "Ring tones are saved in " + test::host_path(rings).string() +
+                                        "\npeltora: the display has gone away (DISPLAY is \"" +
+                                        lost_display + "\")\n");
+        EXPECT_EQ(test::read_text_file(settings), settings_before);
+        EXPECT_EQ(test::names_in(u"%app_path%"), program_files);
     }
 }
 

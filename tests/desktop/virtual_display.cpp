@@ -47,10 +47,12 @@ std::unique_ptr<Process> start_server()
         "Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
 }
 
-// Given the chance, the server removes its socket.
-void end(Process& server)
+// Given the chance, the server removes its socket; a frozen one takes the signal once it runs
+// again. A killed one leaves its socket and its lock to the next server that takes its number.
+void end(Process& server, VirtualDisplay::Ending ending = VirtualDisplay::Ending::InOrder)
 {
-    server.send_signal(SIGTERM);
+    server.send_signal(ending == VirtualDisplay::Ending::Killed ? SIGKILL : SIGTERM);
+    server.send_signal(SIGCONT);
     server.wait();
 }
 
@@ -67,11 +69,16 @@ VirtualDisplay::~VirtualDisplay()
     end(*server_);
 }
 
-void VirtualDisplay::log_out()
+void VirtualDisplay::log_out(Ending ending)
 {
-    end(*server_);
+    end(*server_, ending);
     server_ = start_server();
     name_ = await_display_name(*server_);
+}
+
+void VirtualDisplay::freeze()
+{
+    server_->send_signal(SIGSTOP);
 }
 
 std::vector<VirtualDisplay::WindowId> VirtualDisplay::windows() const

@@ -21,9 +21,16 @@ public:
     // For DISPLAY.
     const std::string& name() const { return name_; }
 
+    // The server stops answering, as one does that is held up. A program that waits for an answer
+    // waits on, until the server goes.
+    void freeze();
+
+    // How the server ends. One that is killed has no chance to close its connections first.
+    enum class Ending { InOrder, Killed };
+
     // As at a logout: the server ends, and every program on it loses its connection. Another takes
     // its place, as at the next login.
-    void log_out();
+    void log_out(Ending ending = Ending::InOrder);
 
     // The windows titled "Peltora" that are on the screen.
     std::vector<WindowId> windows() const;
