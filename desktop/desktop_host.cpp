@@ -19,6 +19,10 @@ namespace {
 // What FLTK takes for a wait without end, in seconds.
 constexpr double forever = 1e20;
 
+// Long enough for a call that returns after the loss of the display to come back, even in a
+// sanitizer's slow build; short enough that a logout does not wait for the program.
+constexpr std::chrono::seconds return_bound{2};
+
 void say_without_display(const char* problem)
 {
     std::fprintf(stderr, "peltora: %s (DISPLAY is \"%s\")\n", problem, XDisplayName(nullptr));
@@ -94,6 +98,7 @@ Fl_Cursor desktop_cursor(SystemCursor cursor)
 DesktopHost::DesktopHost(std::function<void()> on_window_opening)
     : on_window_opening_(std::move(on_window_opening))
     , wake_signal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    , return_deadline_(return_bound)
     , window_(std::make_unique<ScreenWindow>())
     , clipboard_(has_lost_display_)
 {
@@ -115,13 +120,15 @@ DesktopHost::~DesktopHost()
 // that call and every later one return with nothing, save one whose request is larger than
 // libX11's buffer, which tries to send it for ever. The window's icon is such a request, made as
 // the window first opens, when nothing of the user's is there to keep, so the program ends there
-// at once. Later the call is left to return, so that the program can close in order.
+// at once. Later it closes in order once the UI thread is back in its loop, and the deadline ends
+// it where the thread never comes back.
 void DesktopHost::lose_display()
 {
     if (!has_opened_window_)
         end_without_display("the display has gone away");
     say_without_display("the display has gone away");
     has_lost_display_ = true;
+    return_deadline_.start();
 }
 
 // The display may go away during any call to it, and most often while FLTK waits for it.
@@ -132,9 +139,13 @@ void DesktopHost::wait(std::optional<std::chrono::milliseconds> timeout)
     else
         Fl::wait(timeout ? std::chrono::duration<double>(*timeout).count() : forever);
 
-    if (has_lost_display_ && !has_asked_to_close_) {
-        has_asked_to_close_ = true;
-        platform::close_program();
+    // Nothing from here on speaks to the display.
+    if (has_lost_display_) {
+        return_deadline_.meet();
+        if (!has_asked_to_close_) {
+            has_asked_to_close_ = true;
+            platform::close_program();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/desktop_clipboard.h"
+#include "desktop/return_deadline.h"
 #include "desktop/screen_window.h"
 #include "platform/descriptor.h"
 #include "platform/host.h"
@@ -17,7 +18,8 @@ public:
     // Without a display the process ends with one line and exit status 1, and so it does when the
     // display goes away before the window has first opened. Once the window is open the loss, as at
     // a logout, is told in one line too, and the program is closed as its window's close button
-    // closes it: the screen is the program's own, so nothing of the close needs the display.
+    // closes it: the screen is the program's own, so nothing of the close needs the display. Where
+    // the call that met the loss never returns, the process still ends, with status 1.
     explicit DesktopHost(std::function<void()> on_window_opening);
     ~DesktopHost() override;
 
@@ -49,6 +51,7 @@ private:
     // Once the display has gone away nothing may speak to it again.
     bool has_lost_display_ = false;
     bool has_asked_to_close_ = false;
+    ReturnDeadline return_deadline_;
 
     std::unique_ptr<ScreenWindow> window_;
     DesktopClipboard clipboard_;
