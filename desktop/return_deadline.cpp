@@ -31,7 +31,7 @@ void ReturnDeadline::start()
 void ReturnDeadline::meet()
 {
     {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         is_met_ = true;
     }
     met_.notify_one();
