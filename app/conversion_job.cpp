@@ -73,9 +73,11 @@ ConversionJob::~ConversionJob()
         os::delete_draft(draft_path_);
 }
 
+// The need is the stretch's length at the ring tone's bit rate. The source's own rate plays no
+// part, so a short Ogg Vorbis sound, or a WAV whose header leaves it at 0, converts like any other.
 bool ConversionJob::has_room() const
 {
-    if (!chain_ || chain_->file_reader().bitrate() == 0)
+    if (!chain_)
         return false;
     const audio::FileReader& reader = chain_->file_reader();
     const double seconds = reader.units_to_time(end_) - reader.units_to_time(start_);

@@ -213,10 +213,41 @@ TEST_F(ConversionJobTest, NeedsRoomForTheSecondsAtTheTargetBitRate)
         faults.limit_free_bytes(need + 1);
         EXPECT_TRUE(job.has_room());
     }
+}
 
-    test::WavFile without_bitrate = test::pcm_wav(test::sweep(1, 8000));
-    without_bitrate.bytes_per_second = 0;
-    EXPECT_FALSE(whole(without_bitrate.bytes()).has_room());
+// Tremor gives no bit rate for an Ogg Vorbis file of a few seconds or less, as desktops and games
+// ship their alert sounds, and a WAV header may leave its bytes a second at 0.
+TEST_F(ConversionJobTest, ASourceThatGivesNoBitRateIsConvertedWhereThereIsRoom)
+{
+    test::WavFile wav_without_bitrate = test::pcm_wav(test::sweep(1, 8000));
+    wav_without_bitrate.bytes_per_second = 0;
+    const struct {
+        const char* name;
+        test::Bytes file;
+        int need;
+    } sources[] = {
+        {"a short Vorbis alert", test::build_sweep_file(AudioFormat::Vorbis, 1.2), 9'600},
+        {"a Vorbis recording at 8 kHz",
+         test::build_audio_file(AudioFormat::Vorbis, test::sweep(5, 8000)), 20'000},
+        {"a WAV of 0 bytes a second", wav_without_bitrate.bytes(), 4'000},
+    };
+    for (const auto& [name, file, need] : sources) {
+        SCOPED_TRACE(name);
+        ConversionJob job = whole(file);
+        ASSERT_EQ(audio::create_play_chain(source)->file_reader().bitrate(), 0);
+        {
+            platform::StorageFaults faults;
+            faults.limit_free_bytes(need);
+            EXPECT_FALSE(job.has_room());
+        }
+        ASSERT_TRUE(job.has_room());
+        ASSERT_TRUE(job.run());
+
+        const test::Sound sound = result();
+        const double padding = 1728.0 / sound.sample_rate;
+        EXPECT_NEAR(sound.seconds(), need * 8.0 / job.target_bitrate() + padding, 0.08);
+        EXPECT_NEAR(sound.peak(), 0.75, 0.05);
+    }
 }
 
 TEST_F(ConversionJobTest, NoFailedWriteIsReportedAsSuccessOrLeavesATrace)
