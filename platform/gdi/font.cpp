@@ -56,6 +56,21 @@ int Font::text_width(std::u16string_view text) const
     return width;
 }
 
+std::vector<int> Font::start_widths(std::u16string_view text) const
+{
+    std::vector<int> widths(text.size() + 1);
+    int width = 0;
+    for (std::size_t index = 0; index < text.size();) {
+        const std::size_t start = index;
+        const char32_t character = next_code_point(text, index);
+        std::fill(widths.begin() + start, widths.begin() + index, width);
+        if (width < max_text_width)
+            width += glyph(character).advance;
+    }
+    widths.back() = width;
+    return widths;
+}
+
 const Glyph& Font::glyph(char32_t character) const
 {
     static const Glyph nothing;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
@@ -48,6 +49,11 @@ public:
 
     // The width of the text as one line.
     int text_width(std::u16string_view text) const;
+
+    // The width of each start of the text, from the empty one to the whole: the text_width of its
+    // first 0, 1, 2 ... units, measured in one pass. A start that ends inside a surrogate pair is
+    // as wide as the one before the pair.
+    std::vector<int> start_widths(std::u16string_view text) const;
 
     // Valid until the next glyph of any font is asked for.
     const Glyph& glyph(char32_t character) const;

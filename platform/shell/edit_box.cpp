@@ -1,6 +1,7 @@
 #include "platform/shell/edit_box.h"
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/font.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/text.h"
 #include "platform/shell/shell.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -32,7 +34,6 @@ private:
     std::u16string& text() const { return find_window(window())->text; }
     bool has_style(unsigned style) const { return (find_window(window())->style & style) != 0; }
     std::u16string shown_text() const;
-    int offset_of(std::size_t position) const;
     RECT text_area() const;
 
     // The positions one character away, or at the text's end.
@@ -66,25 +67,33 @@ void EditBox::paint(HDC dc)
 
     // As little scrolling as keeps the caret in sight, and no room wasted after the text. It goes
     // by whole characters, so that the first one in sight is whole; the caret stands at the start
-    // of one, so it stays in sight.
+    // of one, so it stays in sight. The text is measured once, since a pasted page may be in it.
+    const std::u16string shown = shown_text();
+    Font& font = theme::regular_font();
+    const std::vector<int> offsets = font.start_widths(shown);
     const RECT area = text_area();
     const int room = std::max(area.width() - scaled(1), 0);
-    scroll_ = std::clamp(scroll_, offset_of(caret_) - room, offset_of(caret_));
-    scroll_ = std::max(std::min(scroll_, offset_of(text().size()) - room), 0);
-    std::size_t first_shown = 0;
-    while (first_shown < text().size() && offset_of(first_shown) < scroll_)
-        first_shown = after(first_shown);
-    scroll_ = offset_of(first_shown);
-    const auto x_of = [&](std::size_t position) {
-        return area.left - scroll_ + offset_of(position);
+    scroll_ = std::clamp(scroll_, offsets[caret_] - room, offsets[caret_]);
+    scroll_ = std::max(std::min(scroll_, offsets.back() - room), 0);
+    const auto first_at = [&](int offset) {
+        return static_cast<std::size_t>(std::ranges::lower_bound(offsets, offset) -
+                                        offsets.begin());
     };
+    const std::size_t first_shown = first_at(scroll_);
+    scroll_ = offsets[first_shown];
+    const auto x_of = [&](std::size_t position) { return area.left - scroll_ + offsets[position]; };
 
+    // Only what may leave ink in the area is drawn: the character partly out of sight on the left,
+    // and on the right what starts within an em of the edge, since a glyph reaches back less.
+    const std::size_t first_drawn = before(first_shown);
+    const std::size_t end_drawn = first_at(scroll_ + area.width() + font.em_size());
     const auto draw_text = [&](COLORREF color) {
-        RECT line = {x_of(0), area.top, area.right, area.bottom};
+        RECT line = {x_of(first_drawn), area.top, area.right, area.bottom};
         SetTextColor(dc, color);
-        DrawTextW(dc, shown_text(), line, DT_SINGLELINE);
+        DrawTextW(dc, std::u16string_view(shown).substr(first_drawn, end_drawn - first_drawn), line,
+                  DT_SINGLELINE);
     };
-    SelectObject(dc, &theme::regular_font());
+    SelectObject(dc, &font);
     IntersectClipRect(dc, area);
     draw_text(is_read_only_ ? theme::muted : theme::text);
     if (!has_focus)
@@ -99,12 +108,13 @@ void EditBox::paint(HDC dc)
         draw_text(theme::on_dark);
 }
 
+// The character whose middle lies beyond the pen, or the text's end.
 void EditBox::on_pen_down(POINT point)
 {
     const int offset = point.x - text_area().left + scroll_;
+    const std::vector<int> offsets = theme::regular_font().start_widths(shown_text());
     std::size_t position = 0;
-    while (position < text().size() &&
-           offset_of(position) + offset_of(after(position)) < 2 * offset)
+    while (position < text().size() && offsets[position] + offsets[after(position)] < 2 * offset)
         position = after(position);
     move_caret(position);
     SetFocus(window());
@@ -170,11 +180,6 @@ LRESULT EditBox::on_message(UINT message, WPARAM wparam, LPARAM lparam)
 std::u16string EditBox::shown_text() const
 {
     return has_style(ES_PASSWORD) ? std::u16string(text().size(), u'•') : text();
-}
-
-int EditBox::offset_of(std::size_t position) const
-{
-    return theme::regular_font().text_width(shown_text().substr(0, position));
 }
 
 RECT EditBox::text_area() const

@@ -50,6 +50,20 @@ TEST(Text, ChineseShowsOnTheLineOfTheLatinText)
     EXPECT_NEAR(chinese.top, latin.top, 2);
 }
 
+TEST(Text, EachStartOfATextIsAsWideAsItIsMeasuredAlone)
+{
+    const Font font(tahoma());
+    const std::u16string_view text = u"Ring\t铃\U0001F3B5 W";
+    const std::vector<int> widths = font.start_widths(text);
+    ASSERT_EQ(widths.size(), text.size() + 1);
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        // Within the pair, the start of the pair.
+        const bool splits_pair = length == 7;
+        EXPECT_EQ(widths[length], font.text_width(text.substr(0, length - splits_pair))) << length;
+    }
+    EXPECT_TRUE(font.start_widths(u"") == std::vector<int>{0});
+}
+
 TEST(Text, ALineHasRoomForItsGlyphsAtEverySize)
 {
     for (int pixels = 9; pixels <= 40; ++pixels) {

@@ -97,19 +97,77 @@ TEST_F(EditBoxTest, ALongTextScrollsToShowTheCaret)
     EXPECT_FALSE(device.screen() == before);
 }
 
-TEST_F(EditBoxTest, ALongTextScrollsByWholeCharacters)
+// A text of 30 characters of one width, in a box that shows fewer of them.
+class LongTextTest : public EditBoxTest {
+protected:
+    static constexpr int length = 30;
+    const std::u16string text = std::u16string(length, u'铃');
+    const int width = theme::regular_font().text_width(u"铃");
+
+    // As many whole characters as the box holds within its margins and beside the caret.
+    const int shown = (100 - 2 * theme::scaled(5) - theme::scaled(1)) / width;
+
+    // Where the text's characters start on the screen while its end is in sight.
+    int left_of(int character) const
+    {
+        return ClientToScreen(box, {theme::scaled(5), 0}).x +
+               (character - (length - shown)) * width;
+    }
+
+    int caret() const
+    {
+        int start = -1;
+        SendMessageW(box, EM_GETSEL, to_param(&start), 0);
+        return start;
+    }
+};
+
+TEST_F(LongTextTest, ItScrollsByWholeCharactersAndWastesNoRoomAfterTheText)
 {
-    // The end of the text, as many whole characters as the box holds within its margins and
-    // beside the caret.
-    const std::u16string text(30, u'铃');
-    const int room = 100 - 2 * theme::scaled(5) - theme::scaled(1);
-    const std::size_t shown = room / theme::regular_font().text_width(u"铃");
-    device.type(text.substr(text.size() - shown));
+    device.type(text.substr(length - shown));
     const Bitmap end = device.screen();
+    device.type(u"铃铃");
+    device.press(VK_BACK);
+    device.press(VK_BACK);
+    const Bitmap end_after_erasing = device.screen();
 
     SetWindowTextW(box, u"");
     device.type(text);
     EXPECT_TRUE(device.screen() == end);
+    device.type(u"铃");
+    device.press(VK_BACK);
+    EXPECT_TRUE(device.screen() == end_after_erasing);
+
+    // Home shows the start, and the caret can go anywhere without taking the text from sight.
+    SetWindowTextW(box, text.substr(0, shown + 2));
+    const Bitmap start = device.screen();
+    SetWindowTextW(box, text);
+    device.press(VK_END);
+    device.press(VK_HOME);
+    EXPECT_TRUE(device.screen() == start);
+}
+
+TEST_F(LongTextTest, APenTapPutsTheCaretBeforeTheNearestCharacterInSight)
+{
+    device.type(text);
+    const int y = ClientToScreen(box, {0, 15}).y;
+    const int first = length - shown;
+    const struct {
+        int x;
+        int caret;
+    } taps[] = {
+        {left_of(first) + 1, first},
+        {left_of(first) + width - 1, first + 1},
+        {left_of(first + 2) + width / 2 - 1, first + 2},
+        {left_of(first + 2) + width / 2 + 1, first + 3},
+        {left_of(length) - 1, length},
+        {ClientToScreen(box, {99, 0}).x, length},
+        {ClientToScreen(box, {0, 0}).x, first},
+    };
+    for (const auto& [x, expected] : taps) {
+        device.tap({x, y});
+        EXPECT_EQ(caret(), expected) << x;
+    }
 }
 
 } // namespace
