@@ -1,5 +1,4 @@
 #include "bench/rows.h"
-#include "platform/shell/edit_box.h"
 #include "platform/windowing/painting.h"
 #include "platform/windowing/system.h"
 #include "platform/windowing/window.h"

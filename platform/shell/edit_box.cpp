@@ -108,7 +108,7 @@ void EditBox::paint(HDC dc)
         draw_text(theme::on_dark);
 }
 
-// The character whose middle lies beyond the pen, or the text's end.
+// The caret goes before the first character whose middle lies beyond the pen, or to the end.
 void EditBox::on_pen_down(POINT point)
 {
     const int offset = point.x - text_area().left + scroll_;
