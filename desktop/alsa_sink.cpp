@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 namespace desktop {
 
@@ -67,8 +68,8 @@ bool is_interruption(long error)
 
 class AlsaSink::Stream final : public platform::WaveStream {
 public:
-    Stream(AlsaSink& sink, const WaveFormat& format)
-        : sink_(sink)
+    Stream(std::shared_ptr<Reports> reports, const WaveFormat& format)
+        : reports_(std::move(reports))
         , format_(format)
         , silence_(format)
     {
@@ -122,10 +123,13 @@ private:
     void fall_silent(int error)
     {
         pcm_.reset();
-        sink_.report_silence(error);
+        if (!reports_->has_reported_silence.exchange(true)) {
+            std::fprintf(stderr, "peltora: no sound device (%s); playback is silent\n",
+                         snd_strerror(error));
+        }
     }
 
-    AlsaSink& sink_;
+    const std::shared_ptr<Reports> reports_;
     WaveFormat format_;
     std::unique_ptr<snd_pcm_t, PcmCloser> pcm_;
     platform::SilentStream silence_;
@@ -142,15 +146,13 @@ AlsaSink::AlsaSink()
 
 std::unique_ptr<platform::WaveStream> AlsaSink::open(const WaveFormat& format)
 {
-    return std::make_unique<Stream>(*this, format);
+    return std::make_unique<Stream>(reports_, format);
 }
 
-void AlsaSink::report_silence(int error)
+void AlsaSink::report_no_answer()
 {
-    if (!silence_reported_.exchange(true)) {
-        std::fprintf(stderr, "peltora: no sound device (%s); playback is silent\n",
-                     snd_strerror(error));
-    }
+    if (!reports_->has_reported_no_answer.exchange(true))
+        std::fputs("peltora: the sound device does not answer; playback is silent\n", stderr);
 }
 
 } // namespace desktop

@@ -9,6 +9,7 @@
 #include "platform/shell/launcher.h"
 #include "platform/storage/volume.h"
 #include "platform/unicode.h"
+#include "platform/wave/guarded_sink.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,9 @@ int run(std::span<char*> arguments, EndingSignals& signals)
     });
     mount_volume_from_environment();
 
-    AlsaSink sink;
+    // A device that does not answer may hold a call for ever, so the sink stays until the very end.
+    static AlsaSink alsa;
+    platform::GuardedSink sink(alsa, [] { alsa.report_no_answer(); });
     platform::set_wave_sink(&sink);
     platform::set_launcher(xdg_open);
 

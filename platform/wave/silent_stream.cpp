@@ -13,14 +13,19 @@ SilentStream::SilentStream(const WaveFormat& format)
 
 std::int64_t SilentStream::write(std::span<const std::uint8_t> frames)
 {
+    const std::int64_t count = std::ssize(frames) / format_.frame_size();
+    take(count);
+    return count;
+}
+
+void SilentStream::take(std::int64_t frames)
+{
     // Time that has passed with nothing to play does not count towards these frames.
     if (delay() == 0) {
         start_ = uptime();
         frames_ = 0;
     }
-    const std::int64_t count = std::ssize(frames) / format_.frame_size();
-    frames_ += count;
-    return count;
+    frames_ += frames;
 }
 
 std::int64_t SilentStream::delay()

@@ -12,6 +12,10 @@ public:
     explicit SilentStream(const WaveFormat& format);
 
     std::int64_t write(std::span<const std::uint8_t> frames) override;
+
+    // Takes so many frames as write() does, without their samples.
+    void take(std::int64_t frames);
+
     std::int64_t delay() override;
     void drop() override;
 

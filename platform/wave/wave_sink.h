@@ -21,7 +21,8 @@ struct WaveFormat {
 };
 
 // One open device's way to the listener. Calls come from any thread, one at a time, and none of
-// them may wait for sound to play.
+// them may wait for sound to play. The device calls it under locks that its callers share, so a
+// stream that can block at all, as a sound card's can, is given behind a GuardedSink.
 class WaveStream {
 public:
     virtual ~WaveStream() = default;

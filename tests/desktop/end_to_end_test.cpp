@@ -9,6 +9,7 @@
 #include "tests/support/wav_builder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include <algorithm>
@@ -190,6 +191,33 @@ TEST_F(EndToEndTest,
         EXPECT_EQ(test::names_in(rings), Names{});
         EXPECT_EQ(test::assigned_ring_tone(), std::nullopt);
     }
+}
+
+// A device behind a pipe that nobody reads holds ALSA's calls for as long as it likes.
+TEST_F(EndToEndTest, ASoundDeviceThatNeverAnswersLeavesTheProgramFreeToAssignAndToEnd)
+{
+    const std::string pipe = test::host_path(u"/sound");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    test::write_file(u"/alsa.conf", "pcm.default { type file; slave.pcm { type null }; file \"" +
+                                        pipe + "\"; format raw }");
+    const test::Process::Environment sound = {{"ALSA_CONFIG_PATH", test::host_path(u"/alsa.conf")}};
+
+    test::Process assigning = start(sound);
+    ASSERT_NO_FATAL_FAILURE(go_to_naming(assigning));
+    press({"F1"});
+    ASSERT_EQ(assigning.wait(), 0) << assigning.output();
+    EXPECT_EQ(assigning.output(),
+              "Ring tones are saved in " + test::host_path(rings).string() +
+                  "\npeltora: the sound device does not answer; playback is silent\n");
+    EXPECT_EQ(test::assigned_ring_tone(), u"\\Windows\\Rings/Song_001.mp3");
+
+    test::Process ending = start(sound);
+    window = display.focus_window_of(ending);
+    press({"End", "F1"});
+    ASSERT_TRUE(ending.await_output("does not answer")) << ending.output();
+    ending.send_signal(SIGTERM);
+    EXPECT_EQ(ending.wait(), 0) << ending.output();
+    EXPECT_TRUE(settings_name_the_song());
 }
 
 // A logout ends the display with the program, and the display may go first, so that the signal

@@ -3,12 +3,15 @@
 #include "platform/windowing/messages.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace test {
 
 namespace {
 
 using std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
 // Shorter than one of the player's buffers, so that it never runs out of them.
 constexpr milliseconds longest_step{100};
@@ -17,22 +20,28 @@ constexpr milliseconds longest_step{100};
 
 class CaptureSink::Stream final : public platform::WaveStream {
 public:
+    // Made under the sink's lock.
     Stream(CaptureSink& sink, Channel& channel)
-        : mutex_(sink.mutex_)
+        : sink_(sink)
+        , mutex_(sink.mutex_)
         , channel_(channel)
         , frame_size_(channel.playback.format.frame_size())
     {
+        ++sink_.open_streams_;
     }
 
     ~Stream() override
     {
         const std::scoped_lock lock(mutex_);
         channel_.playback.is_open = false;
+        --sink_.open_streams_;
+        sink_.changed_.notify_all();
     }
 
     std::int64_t write(std::span<const std::uint8_t> frames) override
     {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
+        sink_.wait_while_stalling(lock, Stall::Writing);
         channel_.waiting.insert(channel_.waiting.end(), frames.begin(), frames.end());
         return std::ssize(frames) / frame_size_;
     }
@@ -50,6 +59,7 @@ public:
     }
 
 private:
+    CaptureSink& sink_;
     std::mutex& mutex_;
     Channel& channel_;
     int frame_size_;
@@ -64,12 +74,45 @@ CaptureSink::CaptureSink()
 CaptureSink::~CaptureSink()
 {
     platform::set_wave_sink(nullptr);
+
+    // A stream that has been given up is closed by a thread of its own once its call returns. A
+    // device that a test has left open would hold its stream for ever.
+    std::unique_lock lock(mutex_);
+    stall_ = Stall::Nothing;
+    changed_.notify_all();
+    if (!changed_.wait_for(lock, 1min, [&] { return stalled_calls_ == 0 && open_streams_ == 0; })) {
+        std::fputs("A stream of the capture sink is still open\n", stderr);
+        std::abort();
+    }
 }
 
 void CaptureSink::set_refusing(bool refusing)
 {
     const std::scoped_lock lock(mutex_);
     refusing_ = refusing;
+}
+
+void CaptureSink::stall(Stall calls)
+{
+    const std::scoped_lock lock(mutex_);
+    stall_ = calls;
+    changed_.notify_all();
+}
+
+int CaptureSink::stalled_calls() const
+{
+    const std::scoped_lock lock(mutex_);
+    return stalled_calls_;
+}
+
+void CaptureSink::wait_while_stalling(std::unique_lock<std::mutex>& lock, Stall calls)
+{
+    if (stall_ != calls)
+        return;
+    ++stalled_calls_;
+    changed_.wait(lock, [&] { return stall_ != calls; });
+    --stalled_calls_;
+    changed_.notify_all();
 }
 
 std::vector<Playback> CaptureSink::playbacks() const
@@ -85,7 +128,8 @@ std::vector<Playback> CaptureSink::playbacks() const
 
 std::unique_ptr<platform::WaveStream> CaptureSink::open(const platform::WaveFormat& format)
 {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
+    wait_while_stalling(lock, Stall::Opening);
     if (refusing_)
         return nullptr;
     Channel& channel = channels_.emplace_back();

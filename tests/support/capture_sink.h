@@ -4,6 +4,7 @@
 #include "platform/wave/wave_sink.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -24,7 +25,8 @@ struct Playback {
 
 // The device's loudspeaker for as long as it lives; make it after the clock and before the player.
 // It plays only as a platform::ManualClock is advanced, and lets the player's thread keep up, so
-// that advancing by 4 s plays exactly 4 s.
+// that advancing by 4 s plays exactly 4 s. It goes only when every call into it has returned and
+// every stream of its own is closed.
 class CaptureSink final : public platform::WaveSink {
 public:
     CaptureSink();
@@ -34,6 +36,12 @@ public:
 
     // While refusing, the device cannot be opened.
     void set_refusing(bool refusing);
+
+    // While it stalls, its openings or its streams' writes wait until it no longer does, as those
+    // of a device behind a pipe that nobody reads.
+    enum class Stall { Nothing, Opening, Writing };
+    void stall(Stall calls);
+    int stalled_calls() const;
 
     // Oldest first, once the player has done all that it was asked to do.
     std::vector<Playback> playbacks() const;
@@ -51,10 +59,15 @@ private:
 
     void catch_up();
     void play_for(std::chrono::milliseconds time);
+    void wait_while_stalling(std::unique_lock<std::mutex>& lock, Stall calls);
 
     mutable std::mutex mutex_;
+    std::condition_variable changed_;
     std::deque<Channel> channels_;
     bool refusing_ = false;
+    Stall stall_ = Stall::Nothing;
+    int stalled_calls_ = 0;
+    int open_streams_ = 0;
 
     std::chrono::milliseconds played_until_ = platform::uptime();
     platform::ClockObserver observer_;
