@@ -37,8 +37,12 @@ INSTANTIATE_TEST_SUITE_P(, UnansweringDevice, testing::Values(Stall::Opening, St
 
 TEST_P(UnansweringDevice, TheProgramAnswersAndTheMarksFollowTheClock)
 {
+    // The song starts a second after its choice. The device's clock stands still while its call
+    // gets under way on a thread of its own.
     user.open(u"Song.wav");
-    device.advance(2s);
+    device.advance(1s);
+    ASSERT_TRUE(eventually([&] { return user.speaker().stalled_calls() == 1; }));
+    device.advance(1s);
     device.turn_screen();
     device.advance(1s);
     user.press(u"btnStart");

@@ -56,11 +56,12 @@ protected:
         ASSERT_TRUE(test::eventually([&] { return capture.stalled_calls() == 1; }));
     }
 
-    // For a sink that answers on a thread of its own.
+    // For a sink that answers on a thread of its own. The steps are small, so that a thread that
+    // is slow to be given its turn does not look like a call that is stuck.
     bool advance_until(const std::function<bool()>& condition)
     {
         return test::eventually([&] {
-            clock.advance(10ms);
+            clock.advance(1ms);
             return condition();
         });
     }
