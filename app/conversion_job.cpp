@@ -50,14 +50,14 @@ Fraction gain_for(Fraction peak)
 
 } // namespace
 
-ConversionJob::ConversionJob(std::u16string source_path, std::u16string target_path, int start,
+ConversionJob::ConversionJob(audio::ChosenFile source, std::u16string target_path, int start,
                              int end)
-    : source_path_(std::move(source_path))
+    : source_(std::move(source))
     , target_path_(std::move(target_path))
     , draft_path_(os::folder_part(target_path_).append(draft_name))
     , start_(std::max(start, 0))
     , end_(end)
-    , chain_(audio::create_play_chain(source_path_))
+    , chain_(audio::create_play_chain(source_))
     , target_bitrate_(chain_ && deserves_high_bitrate(*chain_) ? high_bitrate : standard_bitrate)
 {
     // One program runs for each root, so a draft that is there before a job begins was left by a
@@ -93,7 +93,7 @@ bool ConversionJob::run()
 
 void ConversionJob::write_draft()
 {
-    if (!chain_ || os::is_same_file(source_path_, target_path_))
+    if (!chain_ || os::is_same_file(source_.path, target_path_))
         return;
 
     SimpleProcessor processor;
@@ -110,7 +110,11 @@ bool ConversionJob::commit()
 {
     if (!std::exchange(has_complete_draft_, false))
         return false;
-    if (os::move_file(draft_path_, target_path_))
+
+    // A write into the source while the draft was made may have put some of another file in it.
+    // Its change time is the one sure sign of a write, and it moves as well when the source is
+    // touched or loses its name to a rename, so those are refused too: the user chooses it again.
+    if (chain_->file_reader().is_unchanged() && os::move_file(draft_path_, target_path_))
         return true;
     os::delete_draft(draft_path_);
     return false;

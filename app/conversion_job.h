@@ -15,8 +15,9 @@ class ConversionJob {
 public:
     enum class Pass { Measuring = 1, Encoding = 2 };
 
-    // The marks are in the position units of the source's reader.
-    ConversionJob(std::u16string source_path, std::u16string target_path, int start, int end);
+    // The marks are in the position units of the source's reader. A source that is no longer the
+    // file that was chosen gives nothing, as one that cannot be read does.
+    ConversionJob(audio::ChosenFile source, std::u16string target_path, int start, int end);
     ~ConversionJob();
 
     // In bits per second.
@@ -30,7 +31,8 @@ public:
     bool run();
 
     // The two halves of run(), for a caller that decides only afterwards whether the result is
-    // wanted. A draft that is not committed goes with the job.
+    // wanted. A draft that is not committed goes with the job, and so does one whose source was
+    // written, or lost its name, before the commit.
     void write_draft();
     bool commit();
 
@@ -44,7 +46,7 @@ private:
     void encode(SimpleProcessor& processor);
     void pump();
 
-    const std::u16string source_path_;
+    const audio::ChosenFile source_;
     const std::u16string target_path_;
     const std::u16string draft_path_;
     const int start_;

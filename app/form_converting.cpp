@@ -10,10 +10,10 @@ constexpr int below_normal_priority = -1;
 } // namespace
 
 FormConverting::FormConverting(Form& owner, skinner::Properties& properties,
-                               std::u16string source_path, std::u16string target_path, int start,
+                               audio::ChosenFile source, std::u16string target_path, int start,
                                int end)
     : FormDialog(owner, properties, u"FormConverting")
-    , job_(std::move(source_path), std::move(target_path), start, end)
+    , job_(std::move(source), std::move(target_path), start, end)
 {
     show_progress();
 }

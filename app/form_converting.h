@@ -16,7 +16,7 @@ class FormConverting final : public FormDialog, private liba::Thread {
 public:
     enum class Outcome { Made, Failed, Cancelled };
 
-    FormConverting(Form& owner, skinner::Properties& properties, std::u16string source_path,
+    FormConverting(Form& owner, skinner::Properties& properties, audio::ChosenFile source,
                    std::u16string target_path, int start, int end);
 
     bool has_room() const { return job_.has_room(); }

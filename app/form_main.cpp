@@ -87,7 +87,7 @@ void FormMain::on_click(Control& sender, const skinner::ClickEvent& /*event*/)
         finish_marking();
     } else if (&sender == &panel_save_.play_box) {
         if (panel_save_.play_box.is_checked())
-            play_from(files().current_path(), start_mark_);
+            play_from(start_mark_);
         else
             stop_playing();
     } else if (&sender == &panel_save_.reedit_button) {
@@ -171,7 +171,7 @@ void FormMain::on_timer(int timer_id)
 {
     if (timer_id == position_timer_ && playback_.is_open())
         follow_playback();
-    if (timer_id == start_playing_timer_ && !play_from(files().current_path(), 0))
+    if (timer_id == start_playing_timer_ && !play_from(0))
         show_panel(panel_file_);
     Form::on_timer(timer_id);
 }
@@ -220,7 +220,8 @@ void FormMain::select_current_item()
     }
 
     start_mark_ = no_mark;
-    if (const auto chain = audio::create_play_chain(files().current_path())) {
+    song_ = audio::choose_file(files().current_path());
+    if (const auto chain = audio::create_play_chain(song_)) {
         end_mark_ = chain->file_reader().length();
         frames_per_block_ = chain->file_reader().frames_per_block();
         show_panel(panel_start_);
@@ -228,10 +229,10 @@ void FormMain::select_current_item()
     }
 }
 
-bool FormMain::play_from(std::u16string_view path, int position)
+bool FormMain::play_from(int position)
 {
     stop_timer(start_playing_timer_);
-    const bool is_playing = playback_.play(path, position);
+    const bool is_playing = playback_.play(song_, position);
     panel_save_.play_box.set_checked(is_playing);
     position_bar_.set_position(0);
     return is_playing;
@@ -287,12 +288,11 @@ void FormMain::finish_marking()
 std::optional<std::u16string> FormMain::make_ringtone(std::u16string_view question_key)
 {
     stop_playing();
-    const std::u16string source = files().current_path();
     const std::u16string folder = ring_tone_folder();
     os::create_directories(folder);
 
     const std::u16string question = properties().translate(question_key) + u' ' + folder;
-    const std::u16string proposal = propose_ring_tone_name(folder, source);
+    const std::u16string proposal = propose_ring_tone_name(folder, song_.path);
     const std::u16string name = FormSave(*this, properties(), question, proposal).execute();
     if (name.empty())
         return std::nullopt;
@@ -301,7 +301,7 @@ std::optional<std::u16string> FormMain::make_ringtone(std::u16string_view questi
     const std::u16string target = folder + u'/' + ring_tone_file_name(name);
     Outcome outcome = Outcome::Failed;
     if (is_ring_tone_name(name)) {
-        FormConverting converting(*this, properties(), source, target, start_mark_, end_mark_);
+        FormConverting converting(*this, properties(), song_, target, start_mark_, end_mark_);
         if (converting.has_room())
             outcome = converting.execute();
     }

@@ -37,7 +37,7 @@ private:
     void show_folder_name();
     void select_current_item();
 
-    bool play_from(std::u16string_view path, int position);
+    bool play_from(int position);
     void stop_playing();
     void follow_playback();
     void jump(skinner::Direction direction);
@@ -65,7 +65,11 @@ private:
     int start_playing_timer_ = 0;
     std::u16string language_path_;
 
-    // In the units of the selected file's reader.
+    // What is played and cut: the file that was at the selected name when it was chosen, and no
+    // other that is put there meanwhile.
+    audio::ChosenFile song_;
+
+    // In the units of the song's reader.
     int start_mark_ = no_mark;
     int end_mark_ = 0;
     int frames_per_block_ = 1;

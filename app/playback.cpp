@@ -5,10 +5,10 @@ Playback::~Playback()
     stop();
 }
 
-bool Playback::play(std::u16string_view path, int position)
+bool Playback::play(const audio::ChosenFile& file, int position)
 {
     stop();
-    chain_ = audio::create_play_chain(path);
+    chain_ = audio::create_play_chain(file);
     if (!chain_)
         return false;
 

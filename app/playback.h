@@ -4,15 +4,15 @@
 #include "audio/player_pcm.h"
 
 #include <memory>
-#include <string_view>
 
 // The player, and the file that it plays. Positions are in the units of that file's reader.
 class Playback {
 public:
     ~Playback();
 
-    // Takes the place of whatever was playing. False, and nothing plays, when it cannot start.
-    bool play(std::u16string_view path, int position);
+    // Takes the place of whatever was playing. False, and nothing plays, when it cannot start, or
+    // when the file at the name is no longer the one that was chosen.
+    bool play(const audio::ChosenFile& file, int position);
     void stop();
 
     // From play() until stop(), even when the file has run out meanwhile.

@@ -29,6 +29,8 @@ public:
     void seek(int units) override;
 
 private:
+    const os::File& file() const override { return source_.file(); }
+
     PCMData decode_frame();
 
     MPCSource source_;

@@ -30,6 +30,8 @@ public:
     void seek(int units) override;
 
 private:
+    const os::File& file() const override { return file_; }
+
     os::File file_;
     int channels_ = 0;
     int sample_rate_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/file.h"
+#include "platform/storage/file_stamp.h"
+
 namespace audio {
 
 // An open audio file, as the first stage of a pipeline. Positions are in the reader's own units:
@@ -45,6 +48,16 @@ public:
     // out first.
     virtual bool push_units(int units) = 0;
     bool push_time(double seconds) { return push_units(time_to_units(seconds)); }
+
+    // The file as the reader found it when it opened it, before it read anything from it.
+    platform::FileStamp stamp() const { return file().stamp(); }
+
+    // Whether nobody has written the file since the reader opened it, nor changed its mode, its
+    // owner or its links: all that was read came from the file that was stamped.
+    bool is_unchanged() const { return file().is_unchanged(); }
+
+private:
+    virtual const os::File& file() const = 0;
 };
 
 } // namespace audio

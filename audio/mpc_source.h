@@ -26,6 +26,8 @@ public:
     // answers false; the demuxer is then good only for another seek.
     bool seek(mpc_demux& demuxer, int frame);
 
+    const os::File& file() const { return file_; }
+
 private:
     static MPCSource& of(mpc_reader* callbacks);
     int read(void* buffer, int size);

@@ -9,6 +9,7 @@
 #include "audio/wav/decoder_gsm.h"
 #include "audio/wav/file_reader_wav_coded.h"
 #include "audio/wav/file_reader_wav_pcm.h"
+#include "base/file.h"
 #include "base/path.h"
 
 #include <algorithm>
@@ -114,6 +115,22 @@ std::unique_ptr<PlayChain> create_play_chain(std::u16string_view path)
             return chain;
     }
     return nullptr;
+}
+
+ChosenFile choose_file(std::u16string_view path)
+{
+    return {std::u16string(path), os::File(path, os::OpenMode::Read).stamp()};
+}
+
+std::unique_ptr<PlayChain> create_play_chain(const ChosenFile& file)
+{
+    // Asked once the reader has taken the format and the length from the file, so that a write
+    // meanwhile shows too.
+    auto chain = create_play_chain(file.path);
+    if (!chain || chain->file_reader().stamp() != file.stamp ||
+        !chain->file_reader().is_unchanged())
+        return nullptr;
+    return chain;
 }
 
 } // namespace audio

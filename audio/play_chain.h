@@ -3,6 +3,7 @@
 #include "audio/file_reader.h"
 #include "audio/payloads.h"
 #include "audio/pipeline.h"
+#include "platform/storage/file_stamp.h"
 
 #include <memory>
 #include <string>
@@ -38,7 +39,20 @@ public:
     virtual std::u16string display_name() const = 0;
 };
 
+// An audio file as it was when the user chose it: its name, and the stamp of the file that was
+// there. Another file put at the name since, or this one written since, is not it.
+struct ChosenFile {
+    std::u16string path;
+    platform::FileStamp stamp;
+};
+
+// The file at the name as it is now. Where none can be opened, the stamp is that of no file.
+ChosenFile choose_file(std::u16string_view path);
+
 // Recognises a file by its contents, never by its name. Null when no reader accepts it.
 std::unique_ptr<PlayChain> create_play_chain(std::u16string_view path);
+
+// The same, and null as well when the file at the name is no longer the one that was chosen.
+std::unique_ptr<PlayChain> create_play_chain(const ChosenFile& file);
 
 } // namespace audio

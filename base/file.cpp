@@ -88,6 +88,16 @@ bool File::flush()
     return !has_errors() && file_->flush();
 }
 
+platform::FileStamp File::stamp() const
+{
+    return file_ ? file_->stamp() : platform::FileStamp{};
+}
+
+bool File::is_unchanged() const
+{
+    return file_ && file_->is_unchanged();
+}
+
 int File::transferable(int count) const
 {
     return has_errors() ? 0 : std::clamp(count, 0, last_position - position());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/stream.h"
+#include "platform/storage/file_stamp.h"
 
 #include <memory>
 #include <string_view>
@@ -37,6 +38,15 @@ public:
 
     // Waits until what was written is on the medium.
     bool flush();
+
+    // The file as it was found when it was opened, before anything was read from it or written to
+    // it. Another file put at its name since has another stamp. One that could not be opened has
+    // the stamp of no file.
+    platform::FileStamp stamp() const;
+
+    // Whether the file is still as it was found: nobody has written it, nor changed its mode, its
+    // owner or its links, since. Never for one that could not be opened.
+    bool is_unchanged() const;
 
 private:
     // How many of `count` bytes may move: none after an error, and none past the last position.

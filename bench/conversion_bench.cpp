@@ -44,7 +44,8 @@ void convert(benchmark::State& state)
     const test::TemporaryStorage storage;
     write_source<Format>();
     for ([[maybe_unused]] const auto iteration : state) {
-        ConversionJob job(source, u"/tone.mp3", 0, std::numeric_limits<int>::max());
+        ConversionJob job(audio::choose_file(source), u"/tone.mp3", 0,
+                          std::numeric_limits<int>::max());
         if (!job.run() || job.target_bitrate() != target_kbps * 1000)
             state.SkipWithError("the conversion failed");
     }

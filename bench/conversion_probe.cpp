@@ -49,7 +49,9 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
 
     const test::TemporaryStorage storage;
-    if (!ConversionJob(source, u"/tone.mp3", 0, write_source(std::stoi(argv[1]))).run())
+    if (!ConversionJob(audio::choose_file(source), u"/tone.mp3", 0,
+                       write_source(std::stoi(argv[1])))
+             .run())
         return EXIT_FAILURE;
     std::cout << peak_kilobytes() << '\n';
     return EXIT_SUCCESS;

@@ -129,7 +129,7 @@ void run(test::Bytes input)
     // At a low rate a few bytes are hours of sound, so only a moment is converted.
     const int start = reader.length() / 3;
     const int units = std::clamp(reader.time_to_units(0.05), 1, 10'000);
-    ConversionJob job(source, target, start, start + units);
+    ConversionJob job(audio::choose_file(source), target, start, start + units);
     job.has_room();
     if (job.run())
         test::sound_of_mp3(test::read_file(target));

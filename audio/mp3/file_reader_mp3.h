@@ -53,6 +53,8 @@ public:
     bool push_units(int units) override;
 
 private:
+    const os::File& file() const override { return file_; }
+
     bool find_first_frame();
     int find_end();
     MP3Data read_after_seek();

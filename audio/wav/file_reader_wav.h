@@ -43,6 +43,8 @@ protected:
     Blocks read_blocks(int count, int lead_in);
 
 private:
+    const os::File& file() const override { return file_; }
+
     os::File file_;
     const std::unique_ptr<WAVInfo> info_;
     const bool is_open_;

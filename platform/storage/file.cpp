@@ -171,6 +171,7 @@ std::unique_ptr<File> File::open_on_host(const std::filesystem::path& host, Acce
     // Emptied only now, so that a refused writer has destroyed nothing.
     if (access == Access::Overwrite && ftruncate(descriptor, 0) != 0)
         return nullptr;
+    file->stamp_ = stamp_of(status);
     return file;
 }
 
@@ -240,6 +241,12 @@ bool File::flush()
 {
     faults::flushing();
     return fdatasync(descriptor_.get()) == 0;
+}
+
+bool File::is_unchanged() const
+{
+    struct stat status {};
+    return stamp_.exists && fstat(descriptor_.get(), &status) == 0 && stamp_of(status) == stamp_;
 }
 
 std::int64_t File::size() const

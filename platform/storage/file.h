@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/descriptor.h"
+#include "platform/storage/file_stamp.h"
 
 #include <sys/stat.h>
 
@@ -66,12 +67,21 @@ public:
     std::int64_t position() const { return position_; }
     void set_position(std::int64_t position) { position_ = position; }
 
+    // A file that open() gives is stamped as it opens, before anything is read from it or written
+    // to it; a draft has a stamp of no file.
+    const FileStamp& stamp() const { return stamp_; }
+
+    // Whether the file is still as it was stamped: nobody has written it, nor changed its mode, its
+    // owner or its links, since.
+    bool is_unchanged() const;
+
 private:
     explicit File(int descriptor);
 
     static std::unique_ptr<File> open_on_host(const std::filesystem::path& host, Access access);
 
     Descriptor descriptor_;
+    FileStamp stamp_;
     std::int64_t position_ = 0;
 };
 

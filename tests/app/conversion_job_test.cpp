@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <thread>
@@ -62,7 +64,7 @@ protected:
     static ConversionJob whole(const test::Bytes& file)
     {
         test::write_file(source, file);
-        return {source, target, 0, INT_MAX};
+        return {audio::choose_file(source), target, 0, INT_MAX};
     }
 
     static ConversionJob cut(const test::Bytes& file, double from, double to)
@@ -70,7 +72,8 @@ protected:
         test::write_file(source, file);
         const auto chain = audio::create_play_chain(source);
         const audio::FileReader& reader = chain->file_reader();
-        return {source, target, reader.time_to_units(from), reader.time_to_units(to)};
+        return {audio::choose_file(source), target, reader.time_to_units(from),
+                reader.time_to_units(to)};
     }
 
     static test::Sound result() { return test::sound_of_mp3(test::read_file(target)); }
@@ -78,7 +81,8 @@ protected:
     static void expect_nothing_changed()
     {
         EXPECT_EQ(test::names_in(u"/Rings"), Names{"tone.mp3"});
-        EXPECT_EQ(test::read_text_file(target), "older");
+        const std::string older = test::read_text_file(target);
+        EXPECT_TRUE(older == "older") << "it holds " << older.size() << " other bytes";
     }
 
     test::TemporaryStorage storage;
@@ -120,6 +124,64 @@ TEST_P(ConversionOfFormatTest, ATruncatedFileConvertsAsFarAsItGoes)
     const test::Stretch stretch = test::stretch_of_sweep(result());
     EXPECT_NEAR(stretch.start, 0, 0.1);
     EXPECT_NEAR(stretch.end, 3.2, 1);
+}
+
+// Between the user's choice and the ring tone's taking its place, another program may put another
+// file at the source's name or write into the source. The ring tone then holds the marked stretch
+// of the file that was chosen, or there is none.
+TEST_P(ConversionOfFormatTest, TheRingToneIsOfTheChosenFileOrThereIsNone)
+{
+    using test::Replacement;
+    namespace fs = std::filesystem;
+    const test::Bytes song = test::build_sweep_file(GetParam(), 4);
+
+    // The song's marks fall elsewhere in this recording, which is longer than any song.
+    const test::Bytes other = test::build_audio_file(AudioFormat::Pcm, test::sweep(20, 8000));
+    const auto touch = [] {
+        const fs::path host = test::host_path(source);
+        fs::last_write_time(host, fs::last_write_time(host) - std::chrono::hours(1));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool is_before_the_job;
+        bool may_make;
+    } cases[] = {
+        {"renamed over", [&] { replace_file(source, other, Replacement::RenamedOver); }, true,
+         false},
+        {"rewritten", [&] { replace_file(source, other, Replacement::RewrittenInPlace); }, true,
+         false},
+        {"touched", touch, true, false},
+        {"rewritten", [&] { replace_file(source, other, Replacement::RewrittenInPlace); }, false,
+         false},
+        {"touched", touch, false, false},
+        // The job reads the song that it opened, if it can be sure of it.
+        {"renamed over", [&] { replace_file(source, other, Replacement::RenamedOver); }, false,
+         true},
+    };
+    for (const auto& [what, change, is_before_the_job, may_make] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << what << (is_before_the_job ? " before" : " after") << " the job's making");
+        test::write_file(target, "older");
+        test::write_file(source, song);
+        const audio::ChosenFile chosen = audio::choose_file(source);
+        const auto chain = audio::create_play_chain(chosen);
+        const int start = chain->file_reader().time_to_units(1);
+        const int end = chain->file_reader().time_to_units(3);
+
+        if (is_before_the_job)
+            change();
+        ConversionJob job(chosen, target, start, end);
+        if (!is_before_the_job)
+            change();
+        if (job.run() && may_make) {
+            const test::Stretch stretch = test::stretch_of_sweep(result());
+            EXPECT_NEAR(stretch.start, 1, 0.1);
+            EXPECT_NEAR(stretch.end, 3, 0.1);
+        } else {
+            expect_nothing_changed();
+        }
+    }
 }
 
 TEST_F(ConversionJobTest, ChoosesTheBitRateByTheQualityOfTheSource)
@@ -198,7 +260,7 @@ TEST_F(ConversionJobTest, TheRingToneOfTwentyFourBitMusicHasOneChannelAtThreeQua
 TEST_F(ConversionJobTest, AnEndMarkInsideAFrameEndsTheJob)
 {
     test::write_file(source, test::build_sweep_file(AudioFormat::Pcm, 1));
-    EXPECT_TRUE(ConversionJob(source, target, 2, 40'003).run());
+    EXPECT_TRUE(ConversionJob(audio::choose_file(source), target, 2, 40'003).run());
 }
 
 TEST_F(ConversionJobTest, NeedsRoomForTheSecondsAtTheTargetBitRate)
@@ -276,8 +338,8 @@ TEST_F(ConversionJobTest, AJobThatCannotSucceedLeavesTheOlderFileAlone)
     EXPECT_FALSE(whole({}).run());
     EXPECT_FALSE(cut(file, 1, 1).run());
     EXPECT_FALSE(cut(file, 1.5, 0.5).run());
-    EXPECT_FALSE(ConversionJob(source, u"/missing/tone.mp3", 0, 10).run());
-    EXPECT_FALSE(ConversionJob(source, u"/Rings", 0, 10).run());
+    EXPECT_FALSE(ConversionJob(audio::choose_file(source), u"/missing/tone.mp3", 0, 10).run());
+    EXPECT_FALSE(ConversionJob(audio::choose_file(source), u"/Rings", 0, 10).run());
     {
         platform::StorageFaults faults;
         faults.limit_free_bytes(3000);
@@ -293,7 +355,9 @@ TEST_F(ConversionJobTest, RefusesToWriteOverItsSource)
 {
     const test::Bytes file = test::build_sweep_file(AudioFormat::Mp3, 1);
     test::write_file(target, file);
-    EXPECT_FALSE(ConversionJob(target, u"\\RINGS\\..\\Rings\\Tone.MP3", 0, INT_MAX).run());
+    EXPECT_FALSE(
+        ConversionJob(audio::choose_file(target), u"\\RINGS\\..\\Rings\\Tone.MP3", 0, INT_MAX)
+            .run());
     EXPECT_EQ(test::read_file(target), file);
 }
 
@@ -319,7 +383,7 @@ TEST_F(ConversionJobTest, AnotherThreadCanWatchTheJobAndStopItWhileItEncodes)
     // At so low a rate these are three hours of sound, of which a step takes a minute.
     const test::Sound silence = {std::vector<std::int16_t>(500'000), 1, 40};
     test::write_file(source, test::pcm_wav(silence).bytes());
-    ConversionJob job(source, target, 0, 1'000'000);
+    ConversionJob job(audio::choose_file(source), target, 0, 1'000'000);
     EXPECT_EQ(job.pass(), ConversionJob::Pass::Measuring);
 
     bool is_in_place = true;

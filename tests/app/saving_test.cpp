@@ -2,12 +2,14 @@
 #include "base/file_system.h"
 #include "platform/storage/storage_faults.h"
 #include "platform/unicode.h"
+#include "skinner/controls/control_check_box.h"
 #include "skinner/controls/control_edit.h"
 #include "skinner/controls/control_frame.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/process.h"
 
 #include <filesystem>
+#include <tuple>
 
 namespace test {
 namespace {
@@ -241,6 +243,78 @@ TEST_F(Saving, WhicheverWriteFailsTheUserIsToldAndNothingIsAssigned)
     }
     EXPECT_TRUE(saved_but_not_assigned);
     EXPECT_EQ(assigned_ring_tone(), u"\\Windows\\Rings/Old.mp3");
+}
+
+// Another program puts another file at the song's name, or writes into the song, while it plays
+// before the start is marked or once the end is. Nothing is made of the other file: the user is
+// told as of any cut that fails, Listen plays nothing, and the song can be chosen again.
+class AnotherFileAtTheSongsName
+    : public testing::TestWithParam<std::tuple<Replacement, bool /* while playing */>> {};
+
+std::string
+name_of_replacement(const testing::TestParamInfo<AnotherFileAtTheSongsName::ParamType>& info)
+{
+    const auto [how, is_while_playing] = info.param;
+    return std::string(how == Replacement::RenamedOver ? "RenamedOver" : "RewrittenInPlace") +
+           (is_while_playing ? "WhilePlaying" : "AfterFinish");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnotherFileAtTheSongsName,
+                         testing::Combine(testing::Values(Replacement::RenamedOver,
+                                                          Replacement::RewrittenInPlace),
+                                          testing::Bool()),
+                         name_of_replacement);
+
+TEST_P(AnotherFileAtTheSongsName, IsNeverCutAndTheSongCanBeChosenAgain)
+{
+    const auto [how, is_while_playing] = GetParam();
+
+    // The song's marks fall elsewhere in this recording, which is longer than the song.
+    const Bytes other = build_audio_file(AudioFormat::Pcm, sweep(20, 8000));
+    User user;
+    write_file(u"/Song.wav", build_audio_file(AudioFormat::Pcm, sweep(10, 11025)));
+    user.start_program();
+    user.open(u"Song.wav");
+    user.device().advance(1500ms);
+    if (is_while_playing)
+        replace_file(u"/Song.wav", other, how);
+    user.device().advance(500ms);
+    user.press(u"btnStart");
+    user.device().advance(2s);
+    user.press(u"btnFinish");
+    ASSERT_EQ(user.view(), u"panelSave");
+    if (!is_while_playing)
+        replace_file(u"/Song.wav", other, how);
+
+    const std::size_t playbacks = user.speaker().playbacks().size();
+    user.press(u"chkPlay");
+    user.device().advance(1s);
+    EXPECT_EQ(user.speaker().playbacks().size(), playbacks);
+    EXPECT_FALSE(user.control<skinner::ControlCheckBox>(u"chkPlay").is_checked());
+
+    user.press(u"btnAssign");
+    user.accept_name();
+    ASSERT_EQ(user.view(), u"FormReport");
+    EXPECT_EQ(user.control<skinner::ControlFrame>(u"frmReport").text(),
+              user.text(u"Can't_make_ringtone"));
+    user.press(u"btnOk");
+    EXPECT_EQ(user.view(), u"panelSave");
+    EXPECT_EQ(names_in(ring_tone_folder()), HostNames{});
+    EXPECT_EQ(assigned_ring_tone(), std::nullopt);
+
+    // Chosen again, the file at the name is the song, and it is cut as any other.
+    user.press(u"btnReedit");
+    user.device().advance(2s);
+    user.press(u"btnStart");
+    user.device().advance(2s);
+    user.press(u"btnFinish");
+    user.press(u"btnAssign");
+    user.accept_name();
+    ASSERT_EQ(user.exit_status(), 0);
+    const Stretch stretch =
+        stretch_of_sweep(sound_of_mp3(read_file(ring_tone_folder() + u"/Song_001.mp3")));
+    EXPECT_NEAR(stretch.start, 1, 0.15);
+    EXPECT_NEAR(stretch.end, 3, 0.15);
 }
 
 std::u16string repeated(std::u16string_view text, int times)

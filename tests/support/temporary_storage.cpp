@@ -59,6 +59,17 @@ void write_file(std::u16string_view path, std::string_view text)
         throw std::runtime_error("cannot write " + host.string());
 }
 
+void replace_file(std::u16string_view path, const Bytes& other, Replacement how)
+{
+    if (how == Replacement::RewrittenInPlace) {
+        write_file(path, other);
+        return;
+    }
+    const std::u16string beside = std::u16string(path) + u".new";
+    write_file(beside, other);
+    fs::rename(host_path(beside), host_path(path));
+}
+
 Bytes read_file(std::u16string_view path)
 {
     const std::string text = read_text_file(path);

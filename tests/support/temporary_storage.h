@@ -37,6 +37,13 @@ void write_file(std::u16string_view path, std::string_view text);
 Bytes read_file(std::u16string_view path);
 std::string read_text_file(std::u16string_view path);
 
+// How another program puts other contents at a file's name.
+enum class Replacement {
+    RenamedOver,      // written beside the file and renamed over it, as a sync tool does
+    RewrittenInPlace, // the file itself emptied and written again, as a copy onto it does
+};
+void replace_file(std::u16string_view path, const Bytes& other, Replacement how);
+
 // Every name in a folder, hidden ones too, sorted.
 std::vector<std::string> names_in(std::u16string_view folder);
 
