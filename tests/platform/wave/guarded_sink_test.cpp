@@ -143,6 +143,13 @@ TEST_F(GuardedSinkTest, ADeviceThatAnswersHearsEveryFrameOnceAndNothingOfWhatARe
     WAVEHDR headers[] = {{Bytes(800, 0x11)}, {Bytes(8'000, 0x22)}};
     const HWAVEOUT device = open_and_write(headers);
     ASSERT_TRUE(advance_until([&] { return waveOutGetPosition(device) > 1'000; }));
+
+    // The position is what has been heard, as the sink was last asked: at most a few of the
+    // clock's steps behind, and never ahead.
+    const std::int64_t frames_heard = capture.playbacks().at(0).frames();
+    const std::int64_t position = waveOutGetPosition(device).value();
+    EXPECT_LE(position, frames_heard);
+    EXPECT_GT(position, frames_heard - 400);
     waveOutReset(device);
 
     WAVEHDR after_reset{Bytes(800, 0x33)};
