@@ -222,7 +222,8 @@ void GuardedSink::serve(const std::shared_ptr<Channel>& channel, WaveSink& sink)
             channel->sink_delay = delay;
         }
 
-        // A sink that took nothing has no room; it is given some time before it is tried again.
+        // A sink that took less than it was given has no room; it is given some time before it is
+        // tried again.
         const bool has_room = taken * channel->format.frame_size() == std::ssize(part);
         channel->changed.wait_for(lock, asking_interval, [&] {
             return channel->is_closed || channel->is_drop_requested ||
